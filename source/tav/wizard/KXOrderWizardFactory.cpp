@@ -32,6 +32,9 @@
 #include "KXOrderingDetails.h"
 #include "KXStore.h"
 
+// The customer record keeps no signal connections of an earlier wizard (it
+// is a plain record that emits nothing), so there is nothing to disconnect
+// before the new wizard's screens connect to it.
 KXWizard* KXOrderWizardFactory::createAppropriateWizard(const KXAPMStatus& status, bool netOrder)
 {
     KXOrderWizard* wizard = createWizard(status, netOrder);
@@ -40,6 +43,10 @@ KXWizard* KXOrderWizardFactory::createAppropriateWizard(const KXAPMStatus& statu
     return wizard;
 }
 
+// An input source or a delivery type no wizard is made for is logged and
+// gives no wizard, which the cart takes as "no order": ending the program
+// there would lose the user's unsaved project and cart for a status the
+// cart itself should never hand over.
 KXOrderWizard* KXOrderWizardFactory::createWizard(const KXAPMStatus& status, bool netOrder)
 {
     if (status.inputSource() == 0)

@@ -17,6 +17,9 @@ KXOrderWizardScreen::KXOrderWizardScreen(KXOrderWizard* wizard, KXWizardStatusWi
     updateStatusWidget(KXWizardStatusWidget::Constructed);
 }
 
+// A screen in a wizard of another kind is a programming error; it is logged
+// and answered with null (every caller checks it) rather than ending the
+// program with the user's work in it.
 KXOrderWizard* KXOrderWizardScreen::orderWizard() const
 {
     auto* orderWizard = qobject_cast<KXOrderWizard*>(wizard());
