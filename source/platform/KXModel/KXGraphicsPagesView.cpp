@@ -997,6 +997,15 @@ void KXGraphicsPagesView::contextMenuEvent(QContextMenuEvent* event)
 void KXGraphicsPagesView::wheelEvent(QWheelEvent* event)
 {
     if (!(event->modifiers() & Qt::ControlModifier)) {
+        // Over a selected photo the wheel zooms the photo inside its frame;
+        // elsewhere it scrolls the pages.
+        const QPointF scenePoint = mapToScene(event->position().toPoint());
+        KXAreaAbstract* photo = fotoAreaAt(scenePoint);
+        if (photo && selectedAreas().contains(photo) && event->angleDelta().y() != 0) {
+            emit changeZoom(scenePoint, event->angleDelta().y());
+            event->accept();
+            return;
+        }
         QGraphicsView::wheelEvent(event);
         return;
     }

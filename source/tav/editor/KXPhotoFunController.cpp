@@ -358,6 +358,9 @@ void KXPhotoFunController::connectActionStateController()
     states->observeBookTemplateController(panes->selectionController("bookTemplatesSelectionController"));
     connect(states, &KXActionStateController::actionStatesChanged, this, &KXController::actionStatesChanged);
     connect(states, &KXActionStateController::qualityChanged, this, &KXController::qualityChanged);
+    // A new text format (a text tool, a selected text) changes which text actions apply.
+    connect(KXTextFormatController::instance()->textFormatConfig(), &KXTextFormatConfig::currentTextFormatChanged, this,
+            &KXPhotoFunController::updateTextRelatedActions);
     connect(KXActionTrampolinTAV::instance(), &KXActionTrampolinTAV::leaveCreateTextAreaMode, this, [this] {
         if (KXGraphicsPagesView* canvas = graphicsPagesView())
             canvas->toggleCreateTextAreaMode(false);

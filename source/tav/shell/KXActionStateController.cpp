@@ -304,7 +304,7 @@ bool KXActionStateController::isNormalPage(const KXPage* page)
 
 bool KXActionStateController::modelIsOkay() const
 {
-    return model() && model()->article().isValid();
+    return model() && model()->isValid();
 }
 
 KXFotoList KXActionStateController::selectedFotos() const

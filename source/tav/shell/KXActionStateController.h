@@ -6,6 +6,7 @@
 #include "KXConfiguredTemplate.h"
 #include "KXContentController.h"
 #include "KXFoto.h"
+#include "KXIconSetListener.h"
 #include "KXPhotoFunSubController.h"
 #include "KXProgramModeID.h"
 #include "KXQualityScale.h"
@@ -28,7 +29,9 @@ class KXSpotColorAction;
 // observed double page, the selected areas and the left dock's selections.
 // Template and content changes come in bursts; their work is merged by a
 // 200 ms single-shot timer, everything else runs at once.
-class KXActionStateController : public KXPhotoFunSubController, public KXAutoBookStateListenerAbstract
+class KXActionStateController : public KXPhotoFunSubController,
+                                public KXAutoBookStateListenerAbstract,
+                                public KXIconSetListener
 {
     Q_OBJECT
 
@@ -117,7 +120,7 @@ public:
     void updateSortingOptionsForAssistant();
     void configureCurrentLeftSideFotoSortingActions() const;
     // The icon set changed.
-    void updateIcon();
+    void updateIcon() override;
 
     // Rules for the template panes of the left dock.
     void configureCurrentLeftSideBackgroundToBackgroundActions(const KXConfiguredTemplate& theTemplate);

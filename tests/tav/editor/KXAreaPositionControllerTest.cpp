@@ -91,6 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
         NudgeCase{"ControlRightTilted270", Qt::ControlModifier, 270, &KXAreaPositionController::moveAreaRight, {0, 10}}),
     [](const ::testing::TestParamInfo<NudgeCase>& info) { return info.param.name; });
 
+// Every modifier of the step table reaches a nudge: plain, Shift and Alt
+// (1), Control (10), Control and Alt (100).
+TEST_F(AreaPosition, EachArrowNudgeTakesEveryModifierOfItsSteps)
+{
+    const QList<QPair<int, Qt::Key>> nudges = {{127, Qt::Key_Up}, {128, Qt::Key_Down}, {129, Qt::Key_Left},
+                                               {130, Qt::Key_Right}};
+    const QList<int> modifiers = {0, Qt::SHIFT, Qt::ALT, Qt::CTRL, Qt::CTRL | Qt::ALT};
+    for (const auto& nudge : nudges) {
+        const QList<QKeySequence> bound = KXActionRegistry::instance()->action(nudge.first)->shortcuts();
+        for (int modifier : modifiers)
+            EXPECT_TRUE(bound.contains(QKeySequence(modifier | nudge.second)))
+                << nudge.first << " lacks " << QKeySequence(modifier | nudge.second).toString().toStdString();
+    }
+}
+
 TEST_F(AreaPosition, ArrowKeysLeaveTheAreasAloneWhileAnotherWidgetHasTheFocus)
 {
     KXAreaAbstract* a = area(left, {300, 300, 100, 100});
@@ -238,8 +253,17 @@ TEST_F(AreaPosition, ZoomOfTheWheelLogsTheLevelsAndZoomsTheContentAsOneStep)
     KXAreaAbstract* a = area(left, {100, 100, 100, 100}, KXAreaTypePhoto, QStringLiteral("a.jpg"));
     select({a});
     QSignalSpy lines(KXLogger::instance(), &KXLogger::newLoggedLine);
-    // The editor's controller watches the canvas's wheel.
-    emit editor->graphicsPagesView()->changeZoom(QPointF(10, 10), 120);
+    // The wheel turned one notch over the selected photo on the canvas.
+    KXGraphicsPagesView* canvas = editor->graphicsPagesView();
+    canvas->resize(800, 600);
+    canvas->show();
+    QGraphicsItem* item = canvas->graphicsItem(a);
+    ASSERT_TRUE(item);
+    const QPoint over = canvas->mapFromScene(item->sceneBoundingRect().center());
+    QWheelEvent wheel(QPointF(over), QPointF(canvas->viewport()->mapToGlobal(over)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas->viewport(), &wheel);
+    canvas->hide();
     position->changeZoom(QPointF(10, 10), -60);
 
     QStringList logged;

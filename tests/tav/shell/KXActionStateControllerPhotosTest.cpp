@@ -16,11 +16,14 @@
 #include "KXFotoSelectionController.h"
 #include "KXFotoSourceNodeSearch.h"
 #include "KXGeoPosition.h"
+#include "KXIconSetListener.h"
 #include "KXModel.h"
 #include "KXProgramModeID.h"
 #include "KXScene.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QString>
 #include <gtest/gtest.h>
@@ -310,4 +313,20 @@ TEST_F(ActionStates, AssistantSortsThePhotosByDateAndTheUsersSortingReturnsAfter
     EXPECT_EQ(settings->sortOption(), 1);
     EXPECT_EQ(byName.count(), 1);
     EXPECT_EQ(byDate.count(), 1);
+}
+
+// A change of the icon set reaches the controller as a listener of it: the
+// action of the current sort loads its icon again.
+TEST_F(ActionStates, ANewIconSetHasTheCurrentSortActionLoadItsIconAgain)
+{
+    KXFotoExplorerSettings::instance()->setSortingOrder(1, false);
+    QAction* byName = KXActionRegistry::instance()->action(3004);
+    QPixmap stale(4, 4);
+    stale.fill(Qt::red);
+    byName->setIcon(QIcon(stale));
+    const qint64 staleKey = byName->icon().cacheKey();
+
+    KXIconSetListener::iconSetChanged();
+
+    EXPECT_NE(byName->icon().cacheKey(), staleKey);
 }

@@ -358,3 +358,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, FramesOfTheProduct,
                          ::testing::Values(FramesCase{"Frame", 128, true}, FramesCase{"NoFrame", 0, false},
                                            FramesCase{"ALayoutInThePlaceOfTheFrame", 8, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct SaveStateCase {
+    const char* name;
+    bool articleKnown;
+    bool markedValid;
+    bool saveEnabled;
+};
+
+class SaveState : public ActionStates, public ::testing::WithParamInterface<SaveStateCase>
+{
+};
+} // namespace
+
+// Saving asks the product whether it is valid: a product whose article the
+// catalogue lacks can be saved once it is marked valid (after "save as").
+TEST_P(SaveState, FollowsTheProductsValidity)
+{
+    if (!GetParam().articleKnown)
+        model->setArticleId(ARTICLE_ID + 999);
+    model->markValid(GetParam().markedValid);
+    resetActions({29});
+    KXActionRegistry::instance()->action(29)->setEnabled(!GetParam().saveEnabled);
+
+    controller->checkSaveFunction();
+
+    EXPECT_EQ(KXActionRegistry::instance()->action(29)->isEnabled(), GetParam().saveEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveState,
+                         ::testing::Values(SaveStateCase{"KnownArticle", true, false, true},
+                                           SaveStateCase{"UnknownArticle", false, false, false},
+                                           SaveStateCase{"UnknownArticleMarkedValid", false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

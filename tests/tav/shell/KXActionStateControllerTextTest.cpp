@@ -17,6 +17,8 @@
 #include "KXPhotoFunController.h"
 #include "KXScalarAction.h"
 #include "KXScene.h"
+#include "KXTextFormat.h"
+#include "KXTextFormatConfig.h"
 
 #include <QAction>
 #include <QColor>
@@ -211,3 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
                     [](KXActionRegistry* r) { qobject_cast<KXScalarAction*>(r->action(522))->chooseValue(150); },
                     [](KXAreaText* t) { return t->textFormat().lineHeight() == 150; }}),
     [](const ::testing::TestParamInfo<ToolRowCase>& info) { return std::string(info.param.name); });
+
+// A new text format (a text tool used, another text selected) has the
+// editor decide again which text actions the selection offers.
+TEST_F(CanvasSelection, ANewTextFormatHasTheEditorDecideTheTextActionsAgain)
+{
+    auto* text = scene->pages().first()->addArea<KXAreaText>(KXAreaTypeText);
+    text->setText(QStringLiteral("Sommer"));
+    KXPhotoFunController::instance()->selectAreas({text});
+    QAction* textAction = KXActionRegistry::instance()->action(132);
+    textAction->setEnabled(false);
+
+    KXTextFormat format = KXTextFormatConfig::instance()->currentTextFormat();
+    format.setLineHeight(format.lineHeight() + 10);
+    KXTextFormatConfig::instance()->setCurrentTextFormat(format);
+
+    EXPECT_TRUE(textAction->isEnabled());
+    KXPhotoFunController::instance()->selectAreas({});
+}
