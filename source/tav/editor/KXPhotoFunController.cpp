@@ -358,9 +358,11 @@ void KXPhotoFunController::connectActionStateController()
     states->observeBookTemplateController(panes->selectionController("bookTemplatesSelectionController"));
     connect(states, &KXActionStateController::actionStatesChanged, this, &KXController::actionStatesChanged);
     connect(states, &KXActionStateController::qualityChanged, this, &KXController::qualityChanged);
-    // A new text format (a text tool, a selected text) changes which text actions apply.
+    // A new text format (a text tool, a selected text) changes which text
+    // actions apply. Queued: the tool that changed it finishes first, so the
+    // switches show the texts as they have become, not half-way.
     connect(KXTextFormatController::instance()->textFormatConfig(), &KXTextFormatConfig::currentTextFormatChanged, this,
-            &KXPhotoFunController::updateTextRelatedActions);
+            &KXPhotoFunController::updateTextRelatedActions, Qt::QueuedConnection);
     connect(KXActionTrampolinTAV::instance(), &KXActionTrampolinTAV::leaveCreateTextAreaMode, this, [this] {
         if (KXGraphicsPagesView* canvas = graphicsPagesView())
             canvas->toggleCreateTextAreaMode(false);

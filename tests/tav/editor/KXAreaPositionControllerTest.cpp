@@ -5,6 +5,12 @@
 #include "KXEditorSettings.h"
 #include "KXFramePositionDialog.h"
 #include "KXLogger.h"
+#include "KXActionRegistry.h"
+
+#include <QAction>
+#include <QGraphicsItem>
+#include <QKeySequence>
+#include <QWheelEvent>
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -257,6 +263,7 @@ TEST_F(AreaPosition, ZoomOfTheWheelLogsTheLevelsAndZoomsTheContentAsOneStep)
     KXGraphicsPagesView* canvas = editor->graphicsPagesView();
     canvas->resize(800, 600);
     canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
     QGraphicsItem* item = canvas->graphicsItem(a);
     ASSERT_TRUE(item);
     const QPoint over = canvas->mapFromScene(item->sceneBoundingRect().center());

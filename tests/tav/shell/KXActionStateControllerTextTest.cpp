@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QList>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -228,6 +229,7 @@ TEST_F(CanvasSelection, ANewTextFormatHasTheEditorDecideTheTextActionsAgain)
     format.setLineHeight(format.lineHeight() + 10);
     KXTextFormatConfig::instance()->setCurrentTextFormat(format);
 
+    QCoreApplication::processEvents();
     EXPECT_TRUE(textAction->isEnabled());
     KXPhotoFunController::instance()->selectAreas({});
 }
