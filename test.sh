@@ -48,4 +48,8 @@ tsan_stage() {
     TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L concurrency
 }
 stage tsan tsan_stage || status=1
+# Every journey (tools/journeys/): the built program driven with the mouse
+# and keyboard under Xvfb as a person would, side by side, each on an X
+# display of its own; a table of journey, result and seconds at the end.
+stage journeys tools/run-journeys.sh build || status=1
 exit $status

@@ -25,15 +25,19 @@ if [ ${#names[@]} -eq 0 ]; then
     names+=("$(basename "$script" -journey.sh)")
   done
 fi
-# The longest first (by their times in this folder's last run), so that no
-# long one ends last alone; journeys of unknown time start first of all.
+# The longest first, so that no long one ends last alone: by their times in
+# this folder's last run, else by those of tools/journeys/seconds.tsv (a run
+# on an idle machine); journeys of unknown time start first of all.
 times_file="$build/journey-seconds.tsv"
+known_times="$root/tools/journeys/seconds.tsv"
+[ -s "$times_file" ] || times_file="$known_times"
 ordered=()
 while read -r _ name; do ordered+=("$name"); done < <(
   for name in "${names[@]}"; do
     awk -F '\t' -v n="$name" '$1 == n { s = $2 } END { print (s == "" ? 1e9 : s) "\t" n }' "$times_file" 2>/dev/null ||
       printf '1e9\t%s\n' "$name"
   done | sort -g -r -k1,1)
+times_file="$build/journey-seconds.tsv"
 
 declare -A running=() started=() seconds=() result=()
 
@@ -65,7 +69,9 @@ done
 while [ ${#running[@]} -gt 0 ]; do reap_one; done
 
 failed=0
+# This run's times, and the times of the journeys it did not run.
 : >"$times_file.new"
+[ -f "$times_file" ] && awk -F '\t' -v ran=" ${ordered[*]} " 'index(ran, " " $1 " ") == 0' "$times_file" >"$times_file.new"
 for name in "${ordered[@]}"; do
   printf '%s\t%s\n' "$name" "${seconds[$name]}" >>"$times_file.new"
   [ "${result[$name]}" = passed ] && continue
