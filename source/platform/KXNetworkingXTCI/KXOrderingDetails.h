@@ -60,6 +60,9 @@ public:
     // Whether products may be ordered for collection at a point of sale.
     bool canPointOfSale() const { return myCanPointOfSale; }
     void setCanPointOfSale(bool can) { myCanPointOfSale = can; }
+    // A store installation that orders for its point of sale on disc only.
+    bool canOnlyCdPointOfSale() const { return myCanPointOfSale && myOnlyCdPointOfSale; }
+    void setOnlyCdPointOfSale(bool only) { myOnlyCdPointOfSale = only; }
     // Whether the account offers the order way; delivery type -2 asks for
     // any way of the input source. Mail order online is always offered,
     // the store ways when the account may order for a point of sale.
@@ -114,13 +117,15 @@ signals:
     void changed();
 
 private:
-    // Whether the shop takes orders for its stores and which discount
-    // models it offers come with the shop's installation: the settings
-    // group "Ordering", keys "canPointOfSale" and "discountModels" (a list
-    // such as "512, 1").
+    // Whether the shop takes orders for its stores (and only on disc) and
+    // which discount models it offers come with the shop's installation: the
+    // settings group "Ordering", keys "canPointOfSale", "onlyCdPointOfSale"
+    // and "discountModels" (a list such as "512, 1").
     KXOrderingDetails()
         : myCanPointOfSale(
               KXSettings(QStringLiteral("Ordering")).value(QStringLiteral("canPointOfSale"), false).toBool())
+        , myOnlyCdPointOfSale(
+              KXSettings(QStringLiteral("Ordering")).value(QStringLiteral("onlyCdPointOfSale"), false).toBool())
     {
         const QStringList models =
             KXSettings(QStringLiteral("Ordering")).value(QStringLiteral("discountModels")).toStringList();
@@ -137,6 +142,7 @@ private:
     int myMaxCoupons = 3;
     bool myCanModifyAccountData = true;
     bool myCanPointOfSale = false;
+    bool myOnlyCdPointOfSale = false;
     QString myCurrency = QStringLiteral("EUR");
     KXClientStrategyException myClientStrategy;
     bool myRequiresDOI = false;

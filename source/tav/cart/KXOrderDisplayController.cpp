@@ -100,6 +100,42 @@ void KXOrderDisplayController::setOrderSourceChoiceWidget(KXOrderSourceChoiceWid
     widget->chooseOrderSource();
 }
 
+bool KXOrderDisplayController::isGenericKeyaccount()
+{
+    return KXKeyAccount::instance()->isGeneric();
+}
+
+bool KXOrderDisplayController::isNotUnconfiguredMultiCustomerVersion()
+{
+    return !KXGenericKeyAccountController::instance()->isUnconfiguredGeneric();
+}
+
+bool KXOrderDisplayController::canOnlyCdPointOfSale()
+{
+    return KXOrderingDetails::instance()->canOnlyCdPointOfSale();
+}
+
+bool KXOrderDisplayController::showPartnerList()
+{
+    return isNotUnconfiguredMultiCustomerVersion() && canOnlyCdPointOfSale();
+}
+
+void KXOrderDisplayController::showPricesMayVaryLabel(bool show)
+{
+    if (myVaryLabel)
+        myVaryLabel->setVisible(show);
+}
+
+void KXOrderDisplayController::gotoMode(KXProgramModeID mode)
+{
+    KXApplicationController::instance()->changeTo(mode);
+}
+
+void KXOrderDisplayController::gotoFotoMode(const KXFotoModeStartParameter& parameter)
+{
+    KXApplicationController::instance()->gotoFotoMode(parameter);
+}
+
 KXAPMStatus KXOrderDisplayController::globalAPMStatus()
 {
     return KXAPMGlobalStatus::instance()->status();
@@ -122,8 +158,7 @@ void KXOrderDisplayController::updateContent()
     updateTotalPrices();
     const KXAPMStatus status = globalAPMStatus();
     const bool showPrices = KXOrderGroup::showPrices(status);
-    if (myVaryLabel)
-        myVaryLabel->setVisible(status.isCDPointOfSale());
+    showPricesMayVaryLabel(status.isCDPointOfSale());
     for (QLabel* label : {myVatLabel.data(), myTotalTextLabel.data(), myTotalPriceLabel.data()}) {
         if (label)
             label->setVisible(showPrices);

@@ -4,15 +4,18 @@
 #include "KXArticle.h"
 #include "KXConfiguredArticleVariant.h"
 #include "KXController.h"
+#include "KXFotoModeStartParameter.h"
 #include "KXMoney.h"
 #include "KXOrderSource.h"
 #include "KXOrderSourceChoiceWidget.h"
 #include "KXPriceClass.h"
+#include "KXProgramModeID.h"
 #include "KXSingleton.h"
 
 #include <QPixmap>
 #include <QPointer>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
@@ -51,6 +54,18 @@ public:
     KXOrderSourceChoiceWidget* orderSourceChoiceWidget() const { return myChoiceWidget; }
     QScrollArea* orderScrollArea() const { return myScrollArea; }
     QPushButton* wizardButton() const { return myWizardButton; }
+
+    // The VAT label, the total text label and the total price label.
+    QList<QLabel*> priceWidgets() const { return {myVatLabel, myTotalTextLabel, myTotalPriceLabel}; }
+    static bool isGenericKeyaccount();
+    static bool isNotUnconfiguredMultiCustomerVersion();
+    static bool canOnlyCdPointOfSale();
+    // The partner list shows for a store installation on disc, never for a
+    // partner installation not yet told its partner.
+    static bool showPartnerList();
+    void showPricesMayVaryLabel(bool show);
+    static void gotoMode(KXProgramModeID mode);
+    static void gotoFotoMode(const KXFotoModeStartParameter& parameter);
 
     static KXAPMStatus globalAPMStatus();
     static void writePriceToLabel(QLabel* label, const KXMoney& price);

@@ -6,6 +6,7 @@
 #include "KXController.h"
 #include "KXFotoModeController.h"
 #include "KXItemPrintFun.h"
+#include "KXKeyAccount.h"
 #include "KXLogger.h"
 #include "KXModel.h"
 #include "KXModelLoadController.h"
@@ -34,6 +35,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -736,3 +738,63 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CartPageOnScreen,
                          [](const ::testing::TestParamInfo<CartScreenCase>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+struct PartnerListCase {
+    const char* name;
+    bool generic;
+    bool canPointOfSale;
+    bool onlyOnDisc;
+    bool partnerList;
+};
+
+class PartnerList : public ::testing::TestWithParam<PartnerListCase>
+{
+protected:
+    void TearDown() override
+    {
+        KXKeyAccount::instance()->setGeneric(false, false);
+        KXOrderingDetails::instance()->setCanPointOfSale(false);
+        KXOrderingDetails::instance()->setOnlyCdPointOfSale(false);
+    }
+};
+} // namespace
+
+// The cart shows the partner list for a store installation that orders on
+// disc only, and never while a partner installation does not know its
+// partner yet.
+TEST_P(PartnerList, ShowsForAStoreOnDiscOnlyAndNeverForAnUnconfiguredPartnerInstallation)
+{
+    KXKeyAccount::instance()->setGeneric(GetParam().generic, false);
+    KXOrderingDetails::instance()->setCanPointOfSale(GetParam().canPointOfSale);
+    KXOrderingDetails::instance()->setOnlyCdPointOfSale(GetParam().onlyOnDisc);
+    EXPECT_EQ(KXOrderDisplayController::isGenericKeyaccount(), GetParam().generic);
+    EXPECT_EQ(KXOrderDisplayController::isNotUnconfiguredMultiCustomerVersion(), !GetParam().generic);
+    EXPECT_EQ(KXOrderDisplayController::canOnlyCdPointOfSale(), GetParam().canPointOfSale && GetParam().onlyOnDisc);
+    EXPECT_EQ(KXOrderDisplayController::showPartnerList(), GetParam().partnerList);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartnerList,
+                         ::testing::Values(PartnerListCase{"StoreOnDisc", false, true, true, true},
+                                           PartnerListCase{"StoreOnlineToo", false, true, false, false},
+                                           PartnerListCase{"NoStore", false, false, true, false},
+                                           PartnerListCase{"UnconfiguredPartnerInstallation", true, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cart page's price labels in their order; the hint that prices may
+// vary shows and hides on request.
+TEST_F(CartPage, PriceWidgetsAreVatTextAndPriceAndTheVaryHintFollowsTheRequest)
+{
+    KXOrderDisplayController* cart = KXOrderDisplayController::instance();
+    QLabel vat, text, price, vary;
+    cart->setVatLabel(&vat);
+    cart->setTotalTextLabel(&text);
+    cart->setTotalPriceLabel(&price);
+    cart->setVaryLabel(&vary);
+    EXPECT_EQ(cart->priceWidgets(), (QList<QLabel*>{&vat, &text, &price}));
+    vary.show();
+    cart->showPricesMayVaryLabel(false);
+    EXPECT_TRUE(vary.isHidden());
+    cart->showPricesMayVaryLabel(true);
+    EXPECT_FALSE(vary.isHidden());
+}
