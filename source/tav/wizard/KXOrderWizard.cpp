@@ -31,7 +31,9 @@
 
 KXOrderWizard::KXOrderWizard(const KXAPMStatus& status, bool netBranch, bool dfmBranch, bool cdposBranch,
                              KXWizardAbstractOptions options)
-    : KXWizard(options, QStringLiteral("Dia"))
+    // Over the main window: closing it there ends the shop's session of the
+    // order (checkOrder); the my-account dialog takes itself off again.
+    : KXWizard(options, QStringLiteral("Dia"), KXMainWindowHandle::mainWindow())
     , myNetBranch(netBranch)
     , myCdposBranch(cdposBranch)
     , myApmStatus(status)

@@ -31,7 +31,8 @@ protected:
     void openWizard(int inputSource, int deliveryType)
     {
         createWizard(inputSource, deliveryType);
-        wizard->setParent(&mainWindow, wizard->windowFlags());
+        // The factory builds it over the main window.
+        ASSERT_EQ(wizard->parentWidget(), &mainWindow);
         mainWindow.show();
         wizard->show();
     }
