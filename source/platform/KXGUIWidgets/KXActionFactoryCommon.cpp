@@ -4,6 +4,7 @@
 #include "KXColorSelectionAction.h"
 #include "KXDistanceAction.h"
 #include "KXFontSizeAction.h"
+#include "KXQualityLight.h"
 #include "KXScalarAction.h"
 #include "KXFontFamilyAction.h"
 #include "KXSpotColorAction.h"
@@ -68,6 +69,8 @@ QAction* KXActionFactoryCommon::createActionOfClass(const QString& actionClass)
         return new KXScalarAction();
     if (actionClass == QLatin1String("distance"))
         return new KXDistanceAction();
+    if (actionClass == QLatin1String("qualitylight"))
+        return new KXQualityLight();
     return new QAction();
 }
 

@@ -1,9 +1,12 @@
 #include "KXDetailsWidgetFoto.h"
 
+#include "KXActionRegistry.h"
 #include "KXActionStateController.h"
+#include "KXApplicationController.h"
 #include "KXDisclosureGroup.h"
 #include "KXFotoExplorerWidget.h"
 #include "KXPhotoFunController.h"
+#include "KXQualityLight.h"
 #include "KXPlatformIndependent.h"
 #include "KXScene.h"
 
@@ -45,6 +48,10 @@ void KXDetailsWidgetFoto::addFindingControl()
 void KXDetailsWidgetFoto::addQualityControl()
 {
     createDisclosureToolBox(KXDisclosureQuality, {{68, 69, 235, 105}}, true);
+    // The light shows the print quality that the editor reports for the selection.
+    if (auto* light = qobject_cast<KXQualityLight*>(KXActionRegistry::instance()->widgetAction(105)))
+        connect(KXApplicationController::instance(), &KXApplicationController::qualityChanged, light,
+                &KXQualityLight::setQuality);
 }
 
 void KXDetailsWidgetFoto::addPinFunctions()

@@ -1,5 +1,7 @@
 #include "../editor/KXEditorAreaFixture.h"
 
+#include "KXActionRegistry.h"
+#include "KXApplicationController.h"
 #include "KXAreaClipart.h"
 #include "KXAreaFoto.h"
 #include "KXClipartConfigurationWidget.h"
@@ -10,10 +12,12 @@
 #include "KXDisclosureGroup.h"
 #include "KXLogger.h"
 #include "KXMacro.h"
+#include "KXQualityLight.h"
 #include "KXSpotColorActivationButton.h"
 #include "KXTableView.h"
 
 #include <QDir>
+#include <QLabel>
 
 namespace {
 const QRgb RED = 0xffd8354aU;
@@ -388,4 +392,35 @@ TEST_F(FotoDetails, TheClipartPageEditsTheSelectedClipart)
     select({clipart});
     EXPECT_EQ(clipartPage.configurationWidget()->area(), clipart);
     EXPECT_EQ(clipartPage.configurationWidget()->colorListModel()->rowCount(), 2);
+}
+
+// The quality light of the photo page shows the print quality the program
+// mode reports for the selection (the editor: its worst photo): too poor
+// lights the red lamp with its tooltip, an unknown quality none.
+TEST_F(FotoDetails, TheQualityLightShowsTheQualityOfTheSelectedPhoto)
+{
+    auto* light = qobject_cast<KXQualityLight*>(KXActionRegistry::instance()->widgetAction(105));
+    ASSERT_TRUE(light);
+    light->setChecked(true);
+    QWidget* shown = page->findChild<QWidget*>(QStringLiteral("qualityLight"));
+    ASSERT_TRUE(shown);
+    const auto lit = [shown] {
+        QStringList lamps;
+        for (int level = 0; level < 3; ++level) {
+            auto* lamp = shown->findChild<QLabel*>(QStringLiteral("qualityLamp%1").arg(level));
+            if (lamp && lamp->property("lit").toBool())
+                lamps << QString::number(level);
+        }
+        return lamps;
+    };
+
+    emit KXApplicationController::instance()->qualityChanged(KXQualityScale::Bad);
+    EXPECT_EQ(lit(), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("qualityLamp0"))->toolTip(),
+              QStringLiteral("Die Bildqualität ist für dieses Format zu gering."));
+
+    emit KXApplicationController::instance()->qualityChanged(KXQualityScale::Good);
+    EXPECT_EQ(lit(), QStringList{QStringLiteral("2")});
+    emit KXApplicationController::instance()->qualityChanged(KXQualityScale::Unknown);
+    EXPECT_TRUE(lit().isEmpty());
 }
