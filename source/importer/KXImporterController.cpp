@@ -16,11 +16,18 @@
 #include "KXRequest.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 const int IMPORT_TIMESTAMP_LOOKUP_PRIORITY = 4;
+// How long the end of the program waits for the copy loop to stop.
+const int COPY_STOP_WAIT_MS = 3000;
+// After terminating it: a thread stuck in the kernel (a dead USB device)
+// does not end even then.
+const int TERMINATED_WAIT_MS = 1000;
 }
 
 KXImporterController::KXImporterController()
@@ -56,11 +63,39 @@ KXImporterController::~KXImporterController()
 {
     myImportMapping->cancelImport();
     myCopyThread->quit();
-    // The loop stops within one chunk once it sees the flag, so waiting
-    // without a limit is safe; terminating could leave a half-written file.
-    myCopyThread->wait();
+    // The loop stops within one chunk once it sees the flag, but a chunk
+    // read from a camera or card that no longer answers never returns: the
+    // end of the program waits a bounded time, told the user (once) and
+    // then ends the thread. Only a hidden temporary file can be cut off so;
+    // no copy takes its name before it is complete.
+    if (!myCopyThread->wait(myCopyStalled ? 0 : COPY_STOP_WAIT_MS)) {
+        qWarning() << "the copy thread did not stop within" << COPY_STOP_WAIT_MS << "ms; terminating it";
+        tellCopyStalled();
+        myCopyThread->terminate();
+        if (!myCopyThread->wait(TERMINATED_WAIT_MS)) {
+            // Deleting a running thread would abort the program: it and its
+            // worker are left to the end of the process.
+            qWarning() << "the copy thread does not end; leaving it to the end of the process";
+            myCopyThread->setParent(nullptr);
+            myCopyThread = nullptr;
+            KXFotoSafeContainer::cleanUpTemporaryFolders();
+            return;
+        }
+    }
     myImportMapping->deleteLater();
     KXFotoSafeContainer::cleanUpTemporaryFolders();
+}
+
+void KXImporterController::tellCopyStalled()
+{
+    if (myCopyStalled)
+        return;
+    myCopyStalled = true;
+    KXRequest().warning(tr("Kopieren hängt"),
+                        tr("Die Kamera oder Speicherkarte antwortet nicht mehr, das Kopieren lässt sich nicht "
+                           "ordentlich beenden. Kopilo wird trotzdem beendet; die zuletzt begonnene Datei wird "
+                           "nicht kopiert, die bereits kopierten Fotos und Videos bleiben im Zielordner „%1“.")
+                            .arg(QDir::toNativeSeparators(targetDirectory().absolutePath())));
 }
 
 void KXImporterController::setWizard(KXImporterMainWindow* wizard)
@@ -210,19 +245,27 @@ void KXImporterController::cancelRanking()
         myScreenConfigureRating->continueRanking();
 }
 
-void KXImporterController::cancelImportAndWait()
+bool KXImporterController::cancelImportAndWait()
 {
     myImportMapping->cancelImport();
     if (!myCopying)
-        return;
+        return true;
     myCancelPending = true;
     // The answer arrives queued from the copy thread; both ends of the loop
-    // are announced, a cancel seen too late ends as a completion.
+    // are announced, a cancel seen too late ends as a completion. A device
+    // that stopped answering holds the loop inside a read: the wait has a
+    // limit, and the user is told why the program ends without the answer.
     QEventLoop wait;
     connect(this, &KXImporterController::importTaskCancelled, &wait, &QEventLoop::quit);
     connect(this, &KXImporterController::importTaskComplete, &wait, &QEventLoop::quit);
+    QTimer::singleShot(COPY_STOP_WAIT_MS, &wait, &QEventLoop::quit);
     if (myCopying)
         wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!myCopying)
+        return true;
+    qWarning() << "the copy loop did not stop within" << COPY_STOP_WAIT_MS << "ms";
+    tellCopyStalled();
+    return false;
 }
 
 bool KXImporterController::mayClose()

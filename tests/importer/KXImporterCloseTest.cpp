@@ -160,4 +160,35 @@ TEST_F(KXImporterCloseTest, DestroyingTheControllerDuringACopyEndsTheThreadWitho
     EXPECT_TRUE(temporaryFiles(target).isEmpty());
 }
 
+// A card that stops answering: the copy's read of the next chunk never
+// returns (here: a read of a pipe nobody writes to).
+TEST_F(KXImporterCloseTest, ClosingDuringAStalledCopyEndsWithinItsLimitAndSaysSo)
+{
+    int stalled[2];
+    ASSERT_EQ(::pipe(stalled), 0);
+    controller->importMapping()->copier().setWriteFunction([this, readEnd = stalled[0]](int, const char*, size_t) -> ssize_t {
+        writing.release();
+        char never;
+        ::read(readEnd, &never, 1);
+        errno = EIO;
+        return -1;
+    });
+    startCopyAndWaitForItsFirstChunk();
+    answerAbortQuestion(QMessageBox::Yes);
+
+    EXPECT_TRUE(window->close());
+    window.reset();
+    controller.reset();
+
+    QStringList titles;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        titles << prompt.title;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Wirklich abbrechen?"), QStringLiteral("Kopieren hängt")}));
+    EXPECT_TRUE(KXRequest::recordedPrompts().last().text.contains(QDir::toNativeSeparators(target.absolutePath())));
+    EXPECT_EQ(threadEnds, 1);
+    EXPECT_TRUE(temporaryFiles(target).isEmpty());
+    ::close(stalled[0]);
+    ::close(stalled[1]);
+}
+
 }
