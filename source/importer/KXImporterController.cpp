@@ -25,9 +25,6 @@ namespace {
 const int IMPORT_TIMESTAMP_LOOKUP_PRIORITY = 4;
 // How long the end of the program waits for the copy loop to stop.
 const int COPY_STOP_WAIT_MS = 3000;
-// After terminating it: a thread stuck in the kernel (a dead USB device)
-// does not end even then.
-const int TERMINATED_WAIT_MS = 1000;
 }
 
 KXImporterController::KXImporterController()
@@ -63,24 +60,20 @@ KXImporterController::~KXImporterController()
 {
     myImportMapping->cancelImport();
     myCopyThread->quit();
-    // The loop stops within one chunk once it sees the flag, but a chunk
-    // read from a camera or card that no longer answers never returns: the
-    // end of the program waits a bounded time, told the user (once) and
-    // then ends the thread. Only a hidden temporary file can be cut off so;
-    // no copy takes its name before it is complete.
+    // The loop stops within one chunk once it sees the flag, but a read
+    // from a camera or card that no longer answers may never return: the
+    // end of the program waits a bounded time and tells the user (once).
+    // The thread is not terminated: unwound in the middle of the event
+    // dispatch it leaves Qt's state broken for whatever runs next. It and
+    // its worker are left to the end of the process instead (deleting a
+    // running thread would abort the program); no copy takes its final
+    // name before it is complete, so at most a hidden temporary file stays.
     if (!myCopyThread->wait(myCopyStalled ? 0 : COPY_STOP_WAIT_MS)) {
-        qWarning() << "the copy thread did not stop within" << COPY_STOP_WAIT_MS << "ms; terminating it";
+        qWarning() << "the copy thread did not stop within" << COPY_STOP_WAIT_MS << "ms; leaving it to the end of the process";
         tellCopyStalled();
-        myCopyThread->terminate();
-        if (!myCopyThread->wait(TERMINATED_WAIT_MS)) {
-            // Deleting a running thread would abort the program: it and its
-            // worker are left to the end of the process.
-            qWarning() << "the copy thread does not end; leaving it to the end of the process";
-            myCopyThread->setParent(nullptr);
-            myCopyThread = nullptr;
-            KXFotoSafeContainer::cleanUpTemporaryFolders();
-            return;
-        }
+        myCopyThread->setParent(nullptr);
+        KXFotoSafeContainer::cleanUpTemporaryFolders();
+        return;
     }
     myImportMapping->deleteLater();
     KXFotoSafeContainer::cleanUpTemporaryFolders();

@@ -22,7 +22,7 @@ class QThread;
 // A cancel is a flag the worker answers within one chunk; whoever must see
 // the copy end waits for that answer (or for the thread), at most 3 s: a
 // stalled device may hold the loop for ever, and then the user is told and
-// the program ends anyway, terminating the thread.
+// the program ends anyway, leaving the hanging thread to the process's end.
 class KXImporterController : public QObject
 {
     Q_OBJECT

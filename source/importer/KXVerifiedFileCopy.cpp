@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
-#include <pthread.h>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,21 +125,6 @@ int linkToFreeName(const QByteArray& temporary, const QString& wanted, QString* 
     }
     return EEXIST;
 }
-
-// Holds off the termination of the calling thread (the end of the program
-// ends a copy thread that hangs so): unwound through the joins of its
-// helper threads, it would end the whole program.
-class NoTermination
-{
-public:
-    NoTermination() { ::pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &myBefore); }
-    ~NoTermination() { ::pthread_setcancelstate(myBefore, nullptr); }
-    NoTermination(const NoTermination&) = delete;
-    NoTermination& operator=(const NoTermination&) = delete;
-
-private:
-    int myBefore = PTHREAD_CANCEL_ENABLE;
-};
 
 void syncFolder(const QByteArray& folder)
 {
@@ -355,7 +339,6 @@ QList<KXVerifiedFileCopy::Result> KXVerifiedFileCopy::finishAll()
     QList<Result> results;
     if (myPending.isEmpty())
         return results;
-    const NoTermination finishingWhole;
     ::syncfs(myPending.first()->fd);
     // Reading back is most of a verification's time and each file's is its
     // own: done side by side, in threads of our own that nothing else in

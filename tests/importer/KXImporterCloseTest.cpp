@@ -174,21 +174,31 @@ TEST_F(KXImporterCloseTest, ClosingDuringAStalledCopyEndsWithinItsLimitAndSaysSo
         return -1;
     });
     startCopyAndWaitForItsFirstChunk();
-    answerAbortQuestion(QMessageBox::Yes);
+    // Nothing to let go here: the answer schedules nothing that could
+    // outlive the test.
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Yes); });
 
+    QThread* thread = controller->copyThread();
+    KXImportMapping* mapping = controller->importMapping();
     EXPECT_TRUE(window->close());
     window.reset();
     controller.reset();
+    const bool endedBeforeTheCardAnswers = thread->isFinished();
 
     QStringList titles;
     for (const KXPrompt& prompt : KXRequest::recordedPrompts())
         titles << prompt.title;
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Wirklich abbrechen?"), QStringLiteral("Kopieren hängt")}));
     EXPECT_TRUE(KXRequest::recordedPrompts().last().text.contains(QDir::toNativeSeparators(target.absolutePath())));
+    EXPECT_FALSE(endedBeforeTheCardAnswers);
+    // The card answers after all (an error): the loop ends and leaves nothing.
+    ::close(stalled[1]);
+    EXPECT_TRUE(thread->wait(30000));
     EXPECT_EQ(threadEnds, 1);
     EXPECT_TRUE(temporaryFiles(target).isEmpty());
+    delete mapping;
+    delete thread;
     ::close(stalled[0]);
-    ::close(stalled[1]);
 }
 
 }
