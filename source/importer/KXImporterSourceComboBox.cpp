@@ -97,10 +97,14 @@ int KXImporterSourceComboBox::indexForSourceId(int id) const
     return -1;
 }
 
+void KXImporterSourceComboBox::addFolderNode(const KXFotoSourceNode& node)
+{
+    if (node.isValid() && node.url().isLocalFile() && !mySourceIds.contains(node))
+        insertFolderItem(node);
+}
+
 void KXImporterSourceComboBox::setCurrentSourceNode(const KXFotoSourceNode& node)
 {
-    // Only what the box holds is selected: a folder given from outside (the
-    // command line, the last session) does not become an item of the box.
     if (!mySourceIds.contains(node))
         return;
     const int index = indexForSourceId(mySourceIds.value(node));

@@ -431,6 +431,25 @@ TEST(KXImporterSourceFolderTest, OneClickOnAnEmptyBoxOpensTheFolderDialog)
     EXPECT_TRUE(box->isChoosePathItemSelected());
 }
 
+// A folder given from outside (the command line) names the box, and the
+// dialog for another folder opens at it.
+TEST(KXImporterSourceFolderTest, AFolderFromTheCommandLineNamesTheBoxAndStartsTheFolderDialog)
+{
+    KXImporterScreensFixture f;
+    f.addPhotos(2);
+    KXImporterSourceComboBox* box = f.selectTarget->sourceComboBox();
+    f.selectTarget->setFotoSourceNode(KXFotoSourceNode(f.source));
+    ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+
+    EXPECT_EQ(box->currentText(), QDir::toNativeSeparators(f.source.absolutePath()));
+    EXPECT_EQ(box->sourceNode(), KXFotoSourceNode(f.source));
+    EXPECT_FALSE(box->isDevice());
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 2);
+    const std::unique_ptr<QFileDialog> dialog(box->createFolderDialog());
+    EXPECT_EQ(dialog->directory().absolutePath(), f.source.absolutePath());
+}
+
 struct GroupingCase
 {
     const char* name;
