@@ -63,6 +63,8 @@ private:
     int myNextSourceId = 0;
     QString myChoosePathText;
     QString myTextBeforePress;
+    // The source the box named last, named again while the folder dialog is open.
+    KXFotoSourceNode myShownNode;
     QWidget* myFileDialogParent = nullptr;
     QString myFileDialogStartDir;
     QPointer<QAbstractItemModel> myDeviceModel;

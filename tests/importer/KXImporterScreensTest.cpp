@@ -447,8 +447,24 @@ TEST(KXImporterSourceFolderTest, AFolderFromTheCommandLineNamesTheBoxAndStartsTh
     EXPECT_FALSE(box->isDevice());
     EXPECT_EQ(box->count(), 2);
     EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 2);
-    const std::unique_ptr<QFileDialog> dialog(box->createFolderDialog());
-    EXPECT_EQ(dialog->directory().absolutePath(), f.source.absolutePath());
+    // "Quellordner auswählen..." picked from the list, the dialog cancelled.
+    QString dialogFolder;
+    QString namedWhileChoosing;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogFolder = dialog->directory().absolutePath();
+        namedWhileChoosing = box->currentText();
+        dialog->reject();
+    });
+    const int choose = box->count() - 1;
+    box->setCurrentIndex(choose);
+    emit box->activated(choose);
+
+    EXPECT_EQ(dialogFolder, f.source.absolutePath());
+    EXPECT_EQ(namedWhileChoosing, QDir::toNativeSeparators(f.source.absolutePath()));
+    EXPECT_EQ(box->sourceNode(), KXFotoSourceNode(f.source));
 }
 
 struct GroupingCase
