@@ -67,7 +67,8 @@ KXImporterController::~KXImporterController()
     // dispatch it leaves Qt's state broken for whatever runs next. It and
     // its worker are left to the end of the process instead (deleting a
     // running thread would abort the program); no copy takes its final
-    // name before it is complete, so at most a hidden temporary file stays.
+    // name before it is checked, so what is cut off stays only as hidden
+    // temporary files.
     if (!myCopyThread->wait(myCopyStalled ? 0 : COPY_STOP_WAIT_MS)) {
         qWarning() << "the copy thread did not stop within" << COPY_STOP_WAIT_MS << "ms; leaving it to the end of the process";
         tellCopyStalled();
@@ -86,8 +87,8 @@ void KXImporterController::tellCopyStalled()
     myCopyStalled = true;
     KXRequest().warning(tr("Kopieren hängt"),
                         tr("Die Kamera oder Speicherkarte antwortet nicht mehr, das Kopieren lässt sich nicht "
-                           "ordentlich beenden. Kopilo wird trotzdem beendet; die zuletzt begonnene Datei wird "
-                           "nicht kopiert, die bereits kopierten Fotos und Videos bleiben im Zielordner „%1“.")
+                           "ordentlich beenden. Kopilo wird trotzdem beendet. Die fertig kopierten Fotos und Videos "
+                           "bleiben im Zielordner „%1“, die übrigen sind nicht kopiert.")
                             .arg(QDir::toNativeSeparators(targetDirectory().absolutePath())));
 }
 
