@@ -136,14 +136,7 @@ place="$(find_text "Quellordner auswählen..." 1 "700x200+0+25")"
 [ -n "$place" ] || fail "the source box's list offers no other folder"
 # shellcheck disable=SC2086
 click $place 1 2
-dialog=""
-for _ in $(seq 40); do
-  dialog=$(xdotool search --onlyvisible --name "^Verzeichnis suchen$" 2>/dev/null | head -n1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.5
-done
-[ -n "$dialog" ] || fail "no folder dialog from the source box"
-sleep 1
+wait_folder_dialog >/dev/null
 shot 18-ordnerdialog-an-der-quelle
 [ -n "$(find_text "$card" 1 "700x60+0+25")" ] || fail "the source box stopped naming $card while the folder dialog is open"
 # The dialog looks in the card folder (its "Suchen in:" box names it).

@@ -49,13 +49,10 @@ PY
   while read -r n taken; do write_photo "$n" "$taken"; done <"$home/times.txt"
 }
 
-# Chooses the card folder in the dialog the source box opened: types it
-# into the field right of "Verzeichnis:" and clicks "Auswählen" (twice: the
-# first click may only close the field's completion list), both found by
-# their words in the dialog, which fits its width to its contents. $1 names
-# the picture taken of the dialog.
-choose_folder() {
-  local dialog _ place choose x y
+# Waits up to 20 s for the German folder dialog ("Verzeichnis suchen") and
+# prints its window, or fails the journey.
+wait_folder_dialog() {
+  local dialog="" _
   for _ in $(seq 40); do
     dialog=$(xdotool search --onlyvisible --name "^Verzeichnis suchen$" 2>/dev/null | head -n1 || true)
     [ -n "$dialog" ] && break
@@ -63,6 +60,16 @@ choose_folder() {
   done
   [ -n "$dialog" ] || fail "no German folder dialog (\"Verzeichnis suchen\")"
   sleep 1
+  echo "$dialog"
+}
+# Chooses the card folder in the dialog the source box opened: types it
+# into the field right of "Verzeichnis:" and clicks "Auswählen" (twice: the
+# first click may only close the field's completion list), both found by
+# their words in the dialog, which fits its width to its contents. $1 names
+# the picture taken of the dialog.
+choose_folder() {
+  local dialog place choose x y
+  dialog="$(wait_folder_dialog)"
   shot "$1"
   local X Y WIDTH HEIGHT
   client_place "$dialog"
