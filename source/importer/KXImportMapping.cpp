@@ -99,7 +99,7 @@ void KXImportMapping::copyFotosInternal()
     QString stopReason;
     for (const KXFoto& source : ordered) {
         if (myCancelRequested.load()) {
-            abandonCopy();
+            abandonCopy(total);
             return;
         }
         const KXFoto target = targetOf(source);
@@ -111,7 +111,7 @@ void KXImportMapping::copyFotosInternal()
         }
         const KXVerifiedFileCopy::Result result = myCopier.write(source.path(), target.path(), myCancelRequested);
         if (result.outcome == KXVerifiedFileCopy::Cancelled) {
-            abandonCopy();
+            abandonCopy(total);
             return;
         }
         if (result.outcome != KXVerifiedFileCopy::Written) {
@@ -156,9 +156,12 @@ QString KXImportMapping::finishWritten(int total)
     return stopReason;
 }
 
-void KXImportMapping::abandonCopy()
+void KXImportMapping::abandonCopy(int total)
 {
-    myCopier.discardAll();
+    // The files written before the cancel are whole: they are finished and
+    // stay like the copies of the batches before (a batch holds up to 128
+    // files or 256 MiB). Only the file the cancel cut off is gone.
+    finishWritten(total);
     // Nobody may wait for a copy that will not be made.
     auto* status = KXFotoStatusRegistry::instance();
     for (const KXFoto& target : targetFotos()) {

@@ -61,7 +61,7 @@ signals:
     void importTaskProgress(int currentStep, int totalSteps);
     // The loop ran to its end; failures() tells what was not copied.
     void importTaskComplete();
-    // The loop saw the cancel flag and has stopped.
+    // The loop saw the cancel flag and has stopped; the copies made so far stay.
     void importTaskCancelled();
     void copyFotosRequested();
 
@@ -75,7 +75,8 @@ private:
     void addFailure(const KXFoto& source, const QString& reason);
     // Finishes the written copies; a reason to stop when one of them says so.
     QString finishWritten(int total);
-    void abandonCopy();
+    // Ends a cancelled loop: finishes what is written, fails the rest.
+    void abandonCopy(int total);
     void settleFailure(const KXFoto& source, const QString& reason, int total);
 
     QDir myTargetDirectory;

@@ -16,11 +16,15 @@
 #include "KXRequest.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 const int IMPORT_TIMESTAMP_LOOKUP_PRIORITY = 4;
+// How long the end of the program waits for the copy loop to stop.
+const int COPY_STOP_WAIT_MS = 3000;
 }
 
 KXImporterController::KXImporterController()
@@ -56,11 +60,36 @@ KXImporterController::~KXImporterController()
 {
     myImportMapping->cancelImport();
     myCopyThread->quit();
-    // The loop stops within one chunk once it sees the flag, so waiting
-    // without a limit is safe; terminating could leave a half-written file.
-    myCopyThread->wait();
+    // The loop stops within one chunk once it sees the flag, but a read
+    // from a camera or card that no longer answers may never return: the
+    // end of the program waits a bounded time and tells the user (once).
+    // The thread is not terminated: unwound in the middle of the event
+    // dispatch it leaves Qt's state broken for whatever runs next. It and
+    // its worker are left to the end of the process instead (deleting a
+    // running thread would abort the program); no copy takes its final
+    // name before it is checked, so what is cut off stays only as hidden
+    // temporary files.
+    if (!myCopyThread->wait(myCopyStalled ? 0 : COPY_STOP_WAIT_MS)) {
+        qWarning() << "the copy thread did not stop within" << COPY_STOP_WAIT_MS << "ms; leaving it to the end of the process";
+        tellCopyStalled();
+        myCopyThread->setParent(nullptr);
+        KXFotoSafeContainer::cleanUpTemporaryFolders();
+        return;
+    }
     myImportMapping->deleteLater();
     KXFotoSafeContainer::cleanUpTemporaryFolders();
+}
+
+void KXImporterController::tellCopyStalled()
+{
+    if (myCopyStalled)
+        return;
+    myCopyStalled = true;
+    KXRequest().warning(tr("Kopieren hängt"),
+                        tr("Die Kamera oder Speicherkarte antwortet nicht mehr, das Kopieren lässt sich nicht "
+                           "ordentlich beenden. Kopilo wird trotzdem beendet. Die fertig kopierten Fotos und Videos "
+                           "bleiben im Zielordner „%1“, die übrigen sind nicht kopiert.")
+                            .arg(QDir::toNativeSeparators(targetDirectory().absolutePath())));
 }
 
 void KXImporterController::setWizard(KXImporterMainWindow* wizard)
@@ -210,19 +239,27 @@ void KXImporterController::cancelRanking()
         myScreenConfigureRating->continueRanking();
 }
 
-void KXImporterController::cancelImportAndWait()
+bool KXImporterController::cancelImportAndWait()
 {
     myImportMapping->cancelImport();
     if (!myCopying)
-        return;
+        return true;
     myCancelPending = true;
     // The answer arrives queued from the copy thread; both ends of the loop
-    // are announced, a cancel seen too late ends as a completion.
+    // are announced, a cancel seen too late ends as a completion. A device
+    // that stopped answering holds the loop inside a read: the wait has a
+    // limit, and the user is told why the program ends without the answer.
     QEventLoop wait;
     connect(this, &KXImporterController::importTaskCancelled, &wait, &QEventLoop::quit);
     connect(this, &KXImporterController::importTaskComplete, &wait, &QEventLoop::quit);
+    QTimer::singleShot(COPY_STOP_WAIT_MS, &wait, &QEventLoop::quit);
     if (myCopying)
         wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!myCopying)
+        return true;
+    qWarning() << "the copy loop did not stop within" << COPY_STOP_WAIT_MS << "ms";
+    tellCopyStalled();
+    return false;
 }
 
 bool KXImporterController::mayClose()

@@ -19,9 +19,10 @@ class QThread;
 // The importer's flow: owns the copy worker and its thread "Fotokopierer",
 // relays the copy's progress to the screens, asks the abort questions,
 // registers the copied photos and collects the usage-statistics line.
-// The copy thread is never terminated: a cancel is a flag the worker
-// answers within one chunk, and whoever must see the copy end waits for
-// that answer (or for the thread).
+// A cancel is a flag the worker answers within one chunk; whoever must see
+// the copy end waits for that answer (or for the thread), at most 3 s: a
+// stalled device may hold the loop for ever, and then the user is told and
+// the program ends anyway, leaving the hanging thread to the process's end.
 class KXImporterController : public QObject
 {
     Q_OBJECT
@@ -51,8 +52,9 @@ public:
     // and the copy is now being cancelled.
     bool cancelImport();
     void cancelRanking();
-    // Sets the cancel flag and returns once the copy loop has ended.
-    void cancelImportAndWait();
+    // Sets the cancel flag and returns once the copy loop has ended (true),
+    // or after 3 s, when the user has been told that it hangs (false).
+    bool cancelImportAndWait();
     // Whether the window may close now: during a copy only when the user
     // confirms the abort question, and then only after the copy stopped.
     bool mayClose();
@@ -93,6 +95,8 @@ private:
     KXFotoDatabaseCamera* cameraDatabase() const;
     void setupCameraDatabase();
     bool askCancelImport();
+    // The message that the copy hangs and the program ends without it; once.
+    void tellCopyStalled();
     void trackManifestedFotos();
     void trackFirstAndLastFotoTimestamp();
 
@@ -104,5 +108,6 @@ private:
     bool myRankingDoneShown = false;
     bool myCopying = false;
     bool myCancelPending = false;
+    bool myCopyStalled = false;
     QThread* myCopyThread = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -49,9 +50,7 @@ void KXImporterScreenFinish::setupWidget()
     auto* margins = new KXPercentageMarginFrame(frame);
     margins->setObjectName(QStringLiteral("ImporterFinishInfoFrame"));
     margins->setPercentageMargins(65, 0, 5, 0);
-    myInfoLabel = new QLabel(
-        tr("Organisieren, bearbeiten und präsentieren Sie Ihre schönsten Erinnerungen mit der %1.")
-            .arg(brixVistrolaString()));
+    myInfoLabel = new QLabel(slideshowPromotion());
     myInfoLabel->setProperty("cssstyle", QStringLiteral("ImporterFinishInfoText"));
     myInfoLabel->setWordWrap(true);
     margins->setContentWidget(myInfoLabel);
@@ -102,6 +101,23 @@ QString KXImporterScreenFinish::headingText() const
     return tr("Fertig – Import-Vorgang erfolgreich abgeschlossen.");
 }
 
+bool KXImporterScreenFinish::slideshowInstalled() const
+{
+    const QString program = KXInstallationSettings::instance()->executablePath(VISTROLA_PROGRAM_ID);
+    return !program.isEmpty() && QFileInfo(program).isExecutable();
+}
+
+QString KXImporterScreenFinish::slideshowPromotion() const
+{
+    return tr("Organisieren, bearbeiten und präsentieren Sie Ihre schönsten Erinnerungen mit der %1.")
+        .arg(brixVistrolaString());
+}
+
+QString KXImporterScreenFinish::targetFolderText() const
+{
+    return QDir::toNativeSeparators(importerController()->targetDirectory().absolutePath());
+}
+
 void KXImporterScreenFinish::afterShow()
 {
     KXImporterScreenAbstract::afterShow();
@@ -109,7 +125,17 @@ void KXImporterScreenFinish::afterShow()
     setNavigationBarLabelVisible(KXImporterMainWindow::AcceptIconLabel, showRankingDoneInfos());
     setNavigationBarLabelText(KXImporterMainWindow::InfoTextLabel, navigationBarInfoText());
     setNavigationBarButtonText(KXImporterMainWindow::RestartButton, tr("Weitere Fotos und Videos importieren", "BUTTON"));
-    setNavigationBarButtonText(KXImporterMainWindow::FinishButton, tr("Fotos in BRIX Vistrola öffnen", "BUTTON"));
+    // The button says what a click does: without the slideshow program it
+    // opens the folder on the desktop, and the text above says why.
+    mySlideshowOffered = slideshowInstalled();
+    if (mySlideshowOffered) {
+        setNavigationBarButtonText(KXImporterMainWindow::FinishButton, tr("Fotos in BRIX Vistrola öffnen", "BUTTON"));
+        myInfoLabel->setText(slideshowPromotion());
+    } else {
+        setNavigationBarButtonText(KXImporterMainWindow::FinishButton, tr("Ordner mit den Fotos öffnen", "BUTTON"));
+        myInfoLabel->setText(tr("%1 ist nicht installiert. Ihre Fotos und Videos liegen im Ordner „%2“.")
+                                 .arg(brixVistrolaString(), targetFolderText().toHtmlEscaped()));
+    }
     setNavigationBarButtonEnabled(KXImporterMainWindow::FinishButton, true);
     setNavigationBarButtonDefault(KXImporterMainWindow::FinishButton, true);
     importerMainWindow()->setProgressBarVisible(false);
@@ -129,21 +155,24 @@ void KXImporterScreenFinish::onOpenVistrola()
         return;
     const QString folder = importerController()->targetDirectory().absolutePath();
     KXPlatformIndependent* platform = KXPlatformIndependent::instance();
-    const QString program = KXInstallationSettings::instance()->executablePath(VISTROLA_PROGRAM_ID);
-    if (program.isEmpty())
-        qWarning() << "Konnte keinen Pfad für die Vistrola finden.";
-    else if (platform->startDetached(program, {folder}))
-        return;
-    else
+    // What the button offered is what happens; a failure is said, not
+    // answered by something else.
+    if (mySlideshowOffered) {
+        const QString program = KXInstallationSettings::instance()->executablePath(VISTROLA_PROGRAM_ID);
+        if (platform->startDetached(program, {folder}))
+            return;
         qWarning() << "failed to start" << program;
-    // Without the slideshow program the desktop shows the folders.
+        KXRequest().warning(tr("Fotos öffnen"),
+                            tr("%1 konnte nicht gestartet werden. Ihre Fotos und Videos liegen im Ordner „%2“.")
+                                .arg(brixVistrolaString(), targetFolderText()));
+        return;
+    }
+    qWarning() << "Konnte keinen Pfad für die Vistrola finden.";
     if (platform->openWithDesktop(folder))
         return;
     qWarning() << "no program of the desktop opens" << folder;
-    // A log line alone would leave the click without any answer: the user
-    // is told where the photos are.
     KXRequest().warning(tr("Fotos öffnen"),
-                        tr("Die Fotos konnten nicht geöffnet werden: Weder %1 noch ein Programm zum Anzeigen von "
-                           "Ordnern ist installiert. Ihre Fotos liegen im Ordner „%2“.")
-                            .arg(brixVistrolaString(), QDir::toNativeSeparators(folder)));
+                        tr("Der Ordner konnte nicht geöffnet werden: Es ist kein Programm zum Anzeigen von Ordnern "
+                           "installiert. Ihre Fotos und Videos liegen im Ordner „%1“.")
+                            .arg(targetFolderText()));
 }

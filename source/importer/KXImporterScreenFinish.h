@@ -6,8 +6,9 @@ class QGridLayout;
 class QLabel;
 
 // The last step: reports how the import went and offers two ways on:
-// the target folder with its event folders in the slideshow program (else
-// in the desktop's image viewer or file manager), or a further import.
+// the target folder with its event folders in the slideshow program (when
+// it is not installed the button and the text say that the desktop's file
+// manager shows the folder instead), or a further import.
 // Opening the folders leaves the importer open; its window's close button
 // ends it.
 class KXImporterScreenFinish : public KXImporterScreenAbstract
@@ -25,6 +26,8 @@ public:
     QString navigationBarInfoText() const;
     QString headingText() const;
     QLabel* infoLabel() const { return myInfoLabel; }
+    // Whether the slideshow program can be started.
+    bool slideshowInstalled() const;
 
     void afterShow() override;
     void updateNavigationBarLayout() override;
@@ -37,7 +40,11 @@ public slots:
 private:
     void setupWidget();
     QWidget* createNavigationBarFrame();
+    QString slideshowPromotion() const;
+    QString targetFolderText() const;
 
     QGridLayout* myNavigationBarLayout = nullptr;
     QLabel* myInfoLabel = nullptr;
+    // What the Finish button offered when the screen was shown.
+    bool mySlideshowOffered = false;
 };

@@ -342,8 +342,14 @@ void KXImporterScreenSelectTarget::setFotoSourceNode(const KXFotoSourceNode& nod
     } else if (node.isValid() && node.url().isLocalFile()) {
         if (camera)
             camera->cancel();
-        if (!device)
+        if (!device) {
             KXImporterSettings::instance()->setDefaultSource(node.url());
+            // A folder given on the command line is shown: the box names it
+            // too, rather than "Quellordner auswählen..." above its photos.
+            mySourceComboBox->addFolderNode(node);
+        }
+        // The dialog for another folder opens at the source shown, not at home.
+        mySourceComboBox->setFileDialogStartDir(node.url().toLocalFile());
         myScanner.start(QDir(node.url().toLocalFile()));
         myLoading = true;
     }

@@ -19,6 +19,10 @@ KXImporterSourceComboBox::KXImporterSourceComboBox(QWidget* parent)
     setProperty("cssstyle", QStringLiteral("FotoExplorerServiceSelector"));
     addItem(QFileIconProvider().icon(QFileIconProvider::Folder), myChoosePathText);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &KXImporterSourceComboBox::onActivate);
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        if (sourceNode().isValid())
+            myShownNode = sourceNode();
+    });
 }
 
 void KXImporterSourceComboBox::setDeviceModel(QAbstractItemModel* model)
@@ -97,16 +101,21 @@ int KXImporterSourceComboBox::indexForSourceId(int id) const
     return -1;
 }
 
+void KXImporterSourceComboBox::addFolderNode(const KXFotoSourceNode& node)
+{
+    if (node.isValid() && node.url().isLocalFile() && !mySourceIds.contains(node))
+        insertFolderItem(node);
+}
+
 void KXImporterSourceComboBox::setCurrentSourceNode(const KXFotoSourceNode& node)
 {
-    // Only what the box holds is selected: a folder given from outside (the
-    // command line, the last session) does not become an item of the box.
     if (!mySourceIds.contains(node))
         return;
     const int index = indexForSourceId(mySourceIds.value(node));
     if (index >= 0) {
         const QSignalBlocker blocker(this);
         setCurrentIndex(index);
+        myShownNode = node;
     }
 }
 
@@ -142,7 +151,10 @@ QString KXImporterSourceComboBox::choosePath() const
 void KXImporterSourceComboBox::addPath(const QString& path)
 {
     if (path.isEmpty()) {
-        setCurrentIndex(findText(myTextBeforePress));
+        if (mySourceIds.contains(myShownNode))
+            setCurrentSourceNode(myShownNode);
+        else
+            setCurrentIndex(findText(myTextBeforePress));
         return;
     }
     const KXFotoSourceNode node{QDir(QDir::fromNativeSeparators(path))};
@@ -163,8 +175,12 @@ void KXImporterSourceComboBox::insertFolderItem(const KXFotoSourceNode& node)
 
 void KXImporterSourceComboBox::onActivate(int theIndex)
 {
-    if (itemText(theIndex) == myChoosePathText)
+    if (itemText(theIndex) == myChoosePathText) {
+        // The photos below stay those of the source shown until another
+        // folder is chosen: the box goes on naming it meanwhile.
+        setCurrentSourceNode(myShownNode);
         addPath(choosePath());
+    }
     else
         emit sourceNodeChanged(sourceNode());
 }

@@ -28,6 +28,9 @@ public:
 
     // Selects the node's item when the box lists it; emits nothing.
     void setCurrentSourceNode(const KXFotoSourceNode& node);
+    // A folder that became the source from outside (the command line):
+    // listed once, so that the box names what the screen shows; emits nothing.
+    void addFolderNode(const KXFotoSourceNode& node);
     KXFotoSourceNode sourceNode() const;
     bool isDevice(const KXFotoSourceNode& node = KXFotoSourceNode()) const;
     bool isChoosePathItemSelected() const { return currentText() == myChoosePathText; }
@@ -60,6 +63,8 @@ private:
     int myNextSourceId = 0;
     QString myChoosePathText;
     QString myTextBeforePress;
+    // The source the box named last, named again while the folder dialog is open.
+    KXFotoSourceNode myShownNode;
     QWidget* myFileDialogParent = nullptr;
     QString myFileDialogStartDir;
     QPointer<QAbstractItemModel> myDeviceModel;

@@ -156,4 +156,39 @@ TEST(KXImportMappingCancelTest, CancelInsideALargeFileStopsWithinAChunkAndLeaves
     delete mapping;
 }
 
+TEST(KXImportMappingCancelTest, CancelBetweenFilesKeepsTheWholeCopiesOfTheUnfinishedBatch)
+{
+    QTemporaryDir root;
+    const QDir target(root.filePath(QStringLiteral("target")));
+    KXFotoList photos;
+    for (int i = 0; i < FILE_COUNT; ++i) {
+        const QString path = root.filePath(QStringLiteral("P%1.JPG").arg(i));
+        writeBytes(path, patternBytes(i, SMALL_FILE));
+        photos << KXFoto(path);
+    }
+    KXImportMapping* mapping = new KXImportMapping;
+    mapping->configure(photos, target);
+    // One write a file: the third file is cut off while the first two wait,
+    // written whole, for the batch's check.
+    auto writes = std::make_shared<std::atomic<int>>(0);
+    mapping->copier().setWriteFunction([mapping, writes](int fd, const char* data, size_t size) {
+        if (++*writes == 3)
+            mapping->cancelImport();
+        return ::write(fd, data, size);
+    });
+
+    const KXImportCopyRun run(mapping);
+
+    EXPECT_EQ(run.cancellations, 1);
+    EXPECT_EQ(run.completions, 0);
+    const KXFotoList copied = mapping->copiedSourceFotos();
+    EXPECT_EQ(copied.sorted(KXFotoSortName, true), (KXFotoList{photos.at(0), photos.at(1)}));
+    const QStringList finals = target.entryList(QDir::Files);
+    EXPECT_EQ(finals.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(fileBytes(mapping->targetOf(photos.at(i)).path()), fileBytes(photos.at(i).path()));
+    EXPECT_TRUE(temporaryFiles(target).isEmpty());
+    delete mapping;
+}
+
 }

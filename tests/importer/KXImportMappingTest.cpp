@@ -1,7 +1,9 @@
 #include "KXImportCopyRun.h"
 #include "KXErrorHistory.h"
+#include "KXImportEventGrouping.h"
 #include "KXSafeFileName.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
@@ -155,6 +157,39 @@ TEST_F(KXImportMappingTest, RetryAfterAPartialMoveReusesTheEventFolderAndSkipsMo
     EXPECT_EQ(event.entryList(QDir::Files), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
     EXPECT_EQ(mapping->targetOf(photos.at(0)).path(), event.filePath(QStringLiteral("a.jpg")));
     delete mapping;
+}
+
+// Two events of one day are one import's "day" and "day (2)"; a later
+// import of that day gets the next number the same way, not another form.
+TEST_F(KXImportMappingTest, EventFoldersOfOneDayAreNumberedByOneRuleAcrossImports)
+{
+    const QDate day(2026, 7, 11);
+    const auto at = [day](int hour) { return QDateTime(day, QTime(hour, 0)).toSecsSinceEpoch(); };
+    const auto import = [this](const KXFotoList& photos, const QList<qint64>& epochs) {
+        KXImportMapping* mapping = new KXImportMapping;
+        mapping->configure(photos, target);
+        const KXImportCopyRun run(mapping);
+        ASSERT_EQ(run.completions, 1);
+        QList<KXImportEventGrouping::Entry> entries;
+        for (int i = 0; i < photos.size(); ++i)
+            entries.append({mapping->targetOf(photos.at(i)), epochs.at(i)});
+        KXImportEventGrouping grouping;
+        grouping.setThreshold(5.75);
+        grouping.setEntries(entries);
+        KXErrorHistory history;
+        EXPECT_TRUE(mapping->moveFilesToSubDirs(grouping.exportClusters(), &history));
+        delete mapping;
+    };
+
+    import({makeSource(QStringLiteral("morning.jpg"), "m"), makeSource(QStringLiteral("evening.jpg"), "e")},
+           {at(9), at(18)});
+    import({makeSource(QStringLiteral("noon.jpg"), "n")}, {at(12)});
+
+    QStringList folders = target.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.sort();
+    EXPECT_EQ(folders, (QStringList{QStringLiteral("2026-07-11"), QStringLiteral("2026-07-11 (2)"),
+                                    QStringLiteral("2026-07-11 (3)")}));
+    EXPECT_TRUE(QFileInfo::exists(target.filePath(QStringLiteral("2026-07-11 (3)/noon.jpg"))));
 }
 
 }

@@ -160,4 +160,45 @@ TEST_F(KXImporterCloseTest, DestroyingTheControllerDuringACopyEndsTheThreadWitho
     EXPECT_TRUE(temporaryFiles(target).isEmpty());
 }
 
+// A card that stops answering: the copy's read of the next chunk never
+// returns (here: a read of a pipe nobody writes to).
+TEST_F(KXImporterCloseTest, ClosingDuringAStalledCopyEndsWithinItsLimitAndSaysSo)
+{
+    int stalled[2];
+    ASSERT_EQ(::pipe(stalled), 0);
+    controller->importMapping()->copier().setWriteFunction([this, readEnd = stalled[0]](int, const char*, size_t) -> ssize_t {
+        writing.release();
+        char never;
+        ::read(readEnd, &never, 1);
+        errno = EIO;
+        return -1;
+    });
+    startCopyAndWaitForItsFirstChunk();
+    // Nothing to let go here: the answer schedules nothing that could
+    // outlive the test.
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Yes); });
+
+    QThread* thread = controller->copyThread();
+    KXImportMapping* mapping = controller->importMapping();
+    EXPECT_TRUE(window->close());
+    window.reset();
+    controller.reset();
+    const bool endedBeforeTheCardAnswers = thread->isFinished();
+
+    QStringList titles;
+    for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+        titles << prompt.title;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Wirklich abbrechen?"), QStringLiteral("Kopieren hängt")}));
+    EXPECT_TRUE(KXRequest::recordedPrompts().last().text.contains(QDir::toNativeSeparators(target.absolutePath())));
+    EXPECT_FALSE(endedBeforeTheCardAnswers);
+    // The card answers after all (an error): the loop ends and leaves nothing.
+    ::close(stalled[1]);
+    EXPECT_TRUE(thread->wait(30000));
+    EXPECT_EQ(threadEnds, 1);
+    EXPECT_TRUE(temporaryFiles(target).isEmpty());
+    delete mapping;
+    delete thread;
+    ::close(stalled[0]);
+}
+
 }

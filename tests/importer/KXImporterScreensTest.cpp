@@ -43,6 +43,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QFileDialog>
 #include <QApplication>
@@ -431,6 +432,41 @@ TEST(KXImporterSourceFolderTest, OneClickOnAnEmptyBoxOpensTheFolderDialog)
     EXPECT_TRUE(box->isChoosePathItemSelected());
 }
 
+// A folder given from outside (the command line) names the box, and the
+// dialog for another folder opens at it.
+TEST(KXImporterSourceFolderTest, AFolderFromTheCommandLineNamesTheBoxAndStartsTheFolderDialog)
+{
+    KXImporterScreensFixture f;
+    f.addPhotos(2);
+    KXImporterSourceComboBox* box = f.selectTarget->sourceComboBox();
+    f.selectTarget->setFotoSourceNode(KXFotoSourceNode(f.source));
+    ASSERT_TRUE(screensWaitFor([&f] { return !f.selectTarget->isLoading(); }));
+
+    EXPECT_EQ(box->currentText(), QDir::toNativeSeparators(f.source.absolutePath()));
+    EXPECT_EQ(box->sourceNode(), KXFotoSourceNode(f.source));
+    EXPECT_FALSE(box->isDevice());
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(f.selectTarget->fotoListView()->fotos().size(), 2);
+    // "Quellordner auswählen..." picked from the list, the dialog cancelled.
+    QString dialogFolder;
+    QString namedWhileChoosing;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogFolder = dialog->directory().absolutePath();
+        namedWhileChoosing = box->currentText();
+        dialog->reject();
+    });
+    const int choose = box->count() - 1;
+    box->setCurrentIndex(choose);
+    emit box->activated(choose);
+
+    EXPECT_EQ(dialogFolder, f.source.absolutePath());
+    EXPECT_EQ(namedWhileChoosing, QDir::toNativeSeparators(f.source.absolutePath()));
+    EXPECT_EQ(box->sourceNode(), KXFotoSourceNode(f.source));
+}
+
 struct GroupingCase
 {
     const char* name;
@@ -779,6 +815,8 @@ struct VistrolaCase
 {
     const char* name;
     Installed installed;
+    // What the Finish button says it does.
+    QString button;
 };
 
 class KXImporterFinishScreenTest : public ::testing::TestWithParam<VistrolaCase>
@@ -800,8 +838,10 @@ void writeRecordingProgram(const QString& path, const QString& record)
 }
 
 // The Finish button opens the absolute target folder (with its event
-// folders) in the slideshow program, else with the desktop's opener, else
-// says where the photos are; the importer stays open in every case.
+// folders) in the slideshow program; without it the button offers the
+// folder itself, the screen says the program is missing, and a click opens
+// the folder with the desktop's opener, else says where the photos are;
+// the importer stays open in every case.
 TEST_P(KXImporterFinishScreenTest, OpenShowsTheAbsoluteTargetAndTheImporterStaysOpen)
 {
     KXImporterScreensFixture f;
@@ -817,17 +857,23 @@ TEST_P(KXImporterFinishScreenTest, OpenShowsTheAbsoluteTargetAndTheImporterStays
         writeRecordingProgram(bin + QStringLiteral("/xdg-open"), seen);
     auto* finish = f.window->findChild<KXImporterScreenFinish*>();
     ASSERT_NE(finish, nullptr);
-    f.window->show();
-    f.window->gotoPage(finish);
     // A target given relative to the working folder.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(f.root.path());
     f.controller->configureSourceAndTarget(KXFotoList(), QDir(QStringLiteral("Urlaub")));
+    f.window->show();
+    f.window->gotoPage(finish);
 
     EXPECT_EQ(finish->headingText(), QStringLiteral("Fertig – Import-Vorgang erfolgreich abgeschlossen."));
     QPushButton* open = f.window->navigationBarButton(KXImporterMainWindow::FinishButton);
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->text(), QStringLiteral("Fotos in BRIX Vistrola öffnen"));
+    EXPECT_EQ(open->text(), GetParam().button);
+    const QString info = QTextDocumentFragment::fromHtml(finish->infoLabel()->text()).toPlainText();
+    if (GetParam().installed == Installed::Slideshow)
+        EXPECT_FALSE(info.contains(QStringLiteral("nicht installiert"))) << info.toStdString();
+    else
+        EXPECT_EQ(info, QStringLiteral("BRIX Vistrola ist nicht installiert. Ihre Fotos und Videos liegen im Ordner „%1“.")
+                            .arg(f.root.filePath(QStringLiteral("Urlaub"))));
     QTest::mouseClick(open, Qt::LeftButton);
     QDir::setCurrent(previous);
     qputenv("PATH", path);
@@ -848,9 +894,12 @@ TEST_P(KXImporterFinishScreenTest, OpenShowsTheAbsoluteTargetAndTheImporterStays
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KXImporterFinishScreenTest,
-                         ::testing::Values(VistrolaCase{"SlideshowInstalled", Installed::Slideshow},
-                                           VistrolaCase{"OnlyTheDesktopOpener", Installed::DesktopOpener},
-                                           VistrolaCase{"Neither", Installed::Neither}),
+                         ::testing::Values(VistrolaCase{"SlideshowInstalled", Installed::Slideshow,
+                                                        QStringLiteral("Fotos in BRIX Vistrola öffnen")},
+                                           VistrolaCase{"OnlyTheDesktopOpener", Installed::DesktopOpener,
+                                                        QStringLiteral("Ordner mit den Fotos öffnen")},
+                                           VistrolaCase{"Neither", Installed::Neither,
+                                                        QStringLiteral("Ordner mit den Fotos öffnen")}),
                          [](const ::testing::TestParamInfo<VistrolaCase>& info) { return std::string(info.param.name); });
 
 // The last step stays open after its photos were shown: closing the window

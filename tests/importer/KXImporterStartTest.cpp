@@ -100,6 +100,7 @@ struct SeenAtShow
     bool windowVisible = false;
     QString source;
     int sourceItems = 0;
+    QString sourceText;
     QString target;
 };
 
@@ -118,6 +119,7 @@ TEST_P(KXImporterStartTest, CommandLineReachesTheFirstStepAndTheWindowCloseEndsT
             if (first) {
                 seen.source = first->fotoSourceNode().url().toLocalFile();
                 seen.sourceItems = first->sourceComboBox()->count();
+                seen.sourceText = first->sourceComboBox()->currentText();
                 seen.target = first->targetDirectory().absolutePath();
             }
             window->close();
@@ -129,9 +131,14 @@ TEST_P(KXImporterStartTest, CommandLineReachesTheFirstStepAndTheWindowCloseEndsT
 
     EXPECT_TRUE(seen.windowVisible);
     EXPECT_EQ(seen.source, testCase.expectedSource.isEmpty() ? QString() : work.filePath(testCase.expectedSource));
-    // The box lists only what was chosen in it: a folder from the command
-    // line does not become one of its items.
-    EXPECT_EQ(seen.sourceItems, 1);
+    // The box names the folder whose photos the screen shows.
+    if (testCase.expectedSource.isEmpty()) {
+        EXPECT_EQ(seen.sourceItems, 1);
+        EXPECT_EQ(seen.sourceText, QStringLiteral("Quellordner auswählen..."));
+    } else {
+        EXPECT_EQ(seen.sourceItems, 2);
+        EXPECT_EQ(seen.sourceText, QDir::toNativeSeparators(work.filePath(testCase.expectedSource)));
+    }
     if (!testCase.expectedTarget.isEmpty()) {
         EXPECT_EQ(seen.target, work.filePath(testCase.expectedTarget));
     }

@@ -11,9 +11,13 @@
 # sidecar; importedFiles.xml names the photos. "Weitere Fotos und Videos
 # importieren" starts again; three photos added to the card meanwhile show
 # when the same folder is chosen again, and are imported into a fourth
-# event; "Fotos in BRIX Vistrola öffnen" shows the folder with the
+# event. The slideshow program is not installed here: the last step says
+# so, and its button "Ordner mit den Fotos öffnen" shows the folder with the
 # desktop's opener (or says where the photos are), and the importer stays
-# on its last step. No key is pressed; text is typed into the dialog's field only.
+# on its last step. Last, kopilo started with -s and the card folder names
+# that folder in its source box (read on the screen) and shows two photos
+# added to the card; the box's folder dialog opens in the card folder.
+# No key is pressed; text is typed into the dialog's field only.
 # Pictures of each step.
 #   tools/journeys/importer-journey.sh <output-folder>
 # Needs Xvfb, xdotool, ImageMagick and exiv2 (tools/install-deps.sh).
@@ -37,7 +41,6 @@ fewer=(164 701)
 more=(806 701)
 help=(487 667)
 more_photos=(944 753)
-finish=(1172 753)
 make_card
 
 # ---- step 1: the source by the mouse, then "Alle importieren"
@@ -99,13 +102,47 @@ shot 14-fertig
 [ "$(copies_in 2)" -eq 53 ] || fail "expected 53 copies in event folders, found $(copies_in 2)"
 [ "$(find "$target/2023-06-04" -name '*.JPG' | wc -l)" -eq 3 ] || fail "the new photos are not one event of their day"
 
-# ---- "Fotos in BRIX Vistrola öffnen": the slideshow is not installed
-# here; the desktop's opener shows the folder (or the message says where
-# the photos are) and the importer stays on its last step
-open_from_finish "${finish[@]}" 15-fotos-geoeffnet
+# ---- the slideshow is not installed here: the last step says so and its
+# button names what it does; the desktop's opener shows the folder (or the
+# message says where the photos are) and the importer stays on its last step
+bottom="1280x90+0+710"
+[ -n "$(find_text "nicht installiert" 1 "1280x600+0+100")" ] || fail "the last step does not say that the slideshow is missing"
+[ -z "$(find_text "Fotos in BRIX Vistrola öffnen" 1 "$bottom")" ] || fail "the button offers the slideshow that is not installed"
+place="$(find_text "Ordner mit den Fotos öffnen" 1 "$bottom")"
+[ -n "$place" ] || fail "no \"Ordner mit den Fotos öffnen\" on the last step"
+# shellcheck disable=SC2086
+open_from_finish $place 15-fotos-geoeffnet
 shot 16-letzter-schritt
 # Closed on its last step, the importer writes the import's usage line
 # (the importer's tests close it so; this screen has no window manager
 # whose title bar could).
 find "$target" | sort >"$out/target-tree.txt"
+
+# ---- started with -s: the source box names the card folder whose photos
+# the first step shows (two new ones; the others were imported before),
+# and choosing another folder starts at it
+kill "$tav"; wait "$tav" 2>/dev/null || true
+write_photo 53 "2023:06:05 10:00:00"
+write_photo 54 "2023:06:05 10:30:00"
+start_kopilo -s "$card"
+sleep 2
+shot 17-start-mit-quelle
+[ -n "$(find_text "$card" 1 "700x60+0+25")" ] || fail "the source box does not name $card"
+[ -z "$(find_text "Quellordner auswählen..." 1 "700x60+0+25")" ] || fail "the source box still asks for a folder"
+[ -n "$(find_text "Alle importieren" 1 "$bottom")" ] || fail "no photos of $card on the first step"
+# The popup lists the card and "Quellordner auswählen..." below it.
+xdotool mousemove "${source_box[@]}" click 1; sleep 1.5
+place="$(find_text "Quellordner auswählen..." 1 "700x200+0+25")"
+[ -n "$place" ] || fail "the source box's list offers no other folder"
+# shellcheck disable=SC2086
+click $place 1 2
+wait_folder_dialog >/dev/null
+shot 18-ordnerdialog-an-der-quelle
+[ -n "$(find_text "$card" 1 "700x60+0+25")" ] || fail "the source box stopped naming $card while the folder dialog is open"
+# The dialog looks in the card folder (its "Suchen in:" box names it).
+[ -n "$(find_text "$card" 1)" ] || fail "the folder dialog does not open at $card"
+click_text "Abbrechen" 1.5
+! xdotool search --onlyvisible --name "^Verzeichnis suchen$" >/dev/null 2>&1 || fail "the folder dialog stayed open"
+[ -n "$(find_text "$card" 1 "700x60+0+25")" ] || fail "cancelling the dialog changed the source"
+shot 19-quelle-bleibt
 echo "importer journey: ok"

@@ -6,10 +6,10 @@ card="${card:-$home/Karte/DCIM}"
 target="${target:-$home/Bilder/Import}"
 kopilo_bin="${TAV_BUILD_DIR:-$root/build}/bin/kopilo"
 
-# Starts kopilo with the target folder, as its --help says; $tav is its
-# process (stopped on exit).
+# Starts kopilo with the target folder, as its --help says, and the
+# further options given (-s <folder>); $tav is its process (stopped on exit).
 start_kopilo() {
-  HOME="$home" TAV_DATA_HOME="$home/data" "$kopilo_bin" -t "$target" >>"$out/kopilo.log" 2>&1 &
+  HOME="$home" TAV_DATA_HOME="$home/data" "$kopilo_bin" -t "$target" "$@" >>"$out/kopilo.log" 2>&1 &
   tav=$!
   timeout 60 xdotool search --sync --onlyvisible --pid "$tav" >/dev/null 2>&1 || fail "no importer window"
   sleep 3
@@ -49,13 +49,10 @@ PY
   while read -r n taken; do write_photo "$n" "$taken"; done <"$home/times.txt"
 }
 
-# Chooses the card folder in the dialog the source box opened: types it
-# into the field right of "Verzeichnis:" and clicks "Auswählen" (twice: the
-# first click may only close the field's completion list), both found by
-# their words in the dialog, which fits its width to its contents. $1 names
-# the picture taken of the dialog.
-choose_folder() {
-  local dialog _ place choose x y
+# Waits up to 20 s for the German folder dialog ("Verzeichnis suchen") and
+# prints its window, or fails the journey.
+wait_folder_dialog() {
+  local dialog="" _
   for _ in $(seq 40); do
     dialog=$(xdotool search --onlyvisible --name "^Verzeichnis suchen$" 2>/dev/null | head -n1 || true)
     [ -n "$dialog" ] && break
@@ -63,6 +60,16 @@ choose_folder() {
   done
   [ -n "$dialog" ] || fail "no German folder dialog (\"Verzeichnis suchen\")"
   sleep 1
+  echo "$dialog"
+}
+# Chooses the card folder in the dialog the source box opened: types it
+# into the field right of "Verzeichnis:" and clicks "Auswählen" (twice: the
+# first click may only close the field's completion list), both found by
+# their words in the dialog, which fits its width to its contents. $1 names
+# the picture taken of the dialog.
+choose_folder() {
+  local dialog place choose x y
+  dialog="$(wait_folder_dialog)"
   shot "$1"
   local X Y WIDTH HEIGHT
   client_place "$dialog"
@@ -119,8 +126,9 @@ window_inside_screen() {
   [ "$x" -ge 0 ] && [ "$y" -ge "$top" ] && [ $((x + width)) -le "$screen_width" ] && [ $((y + height)) -le "$screen_height" ]
 }
 
-# "Fotos in BRIX Vistrola öffnen" on the last step, clicked at $1,$2: the
-# slideshow program is not installed here, so the desktop's opener
+# "Ordner mit den Fotos öffnen" on the last step, clicked at $1,$2: the
+# slideshow program is not installed here (the button says so, instead of
+# "Fotos in BRIX Vistrola öffnen"), so the desktop's opener
 # (xdg-open) shows the target folder in a window of another program, or,
 # where the desktop has none either, the importer's message says where the
 # photos are and its button closes it. The importer stays open on its last

@@ -15,8 +15,9 @@
 # login: the shop account just registered logs in, and "Aus der Foto-Cloud
 # öffnen" lists the book by that name. "Fotobuch A4 Querformat" from the
 # start page is saved with pages wider than high. Last, the importer
-# (kopilo) imports a card of 50 photos with the mouse, and "Fotos in BRIX
-# Vistrola öffnen" on its finish shows the event folders in another
+# (kopilo) imports a card of 50 photos with the mouse, and "Ordner mit den
+# Fotos öffnen" (the slideshow program is not installed here) on its
+# finish shows the event folders in another
 # program (the desktop's opener) while the importer stays open, both
 # windows inside the screen; its title bar's close button ends it.
 # Pictures: one per step, numbered.
@@ -290,8 +291,9 @@ wait_count "find '$target' -name '*.JPG.xmp' | wc -l" 50 "the photos were not ra
 sleep 3
 screen importer-fertig
 check_event_folders
-place="$(find_text "Fotos in BRIX Vistrola öffnen" 1 "$bottom")"
-[ -n "$place" ] || fail "no \"Fotos in BRIX Vistrola öffnen\" on the importer's last step"
+# The slideshow program is not installed here: the button offers the folder.
+place="$(find_text "Ordner mit den Fotos öffnen" 1 "$bottom")"
+[ -n "$place" ] || fail "no \"Ordner mit den Fotos öffnen\" on the importer's last step"
 step=$((step + 1))
 # shellcheck disable=SC2086
 open_from_finish $place "$(printf '%02d' "$step")-importer-geoeffnet"

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -58,7 +59,18 @@ QFileInfo KXUniqueFilenameMaker::makeHumanCompatibleUniqueFileName(const QFileIn
 
 QDir KXUniqueFilenameMaker::uniqueDirectory(const QDir& parent, const QString& name)
 {
-    const QFileInfo unique = makeUniqueFileName(QFileInfo(parent.filePath(name)));
-    parent.mkpath(unique.fileName());
-    return QDir(unique.absoluteFilePath());
+    // A folder's whole name is kept (it has no ending to keep behind the
+    // number), and a name that ends in " (n)" already counts on from n, so
+    // that "Tag (2)" never becomes "Tag (2) (2)".
+    static const QRegularExpression numbered(QStringLiteral("^(.+) \\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = numbered.match(name);
+    const QString stem = match.hasMatch() ? match.captured(1) : name;
+    int n = match.hasMatch() ? match.captured(2).toInt() : 1;
+    QMutexLocker locker(&ourHandedOutNamesMutex);
+    QString candidate = parent.absoluteFilePath(name);
+    while (isTaken(candidate))
+        candidate = parent.absoluteFilePath(QStringLiteral("%1 (%2)").arg(stem).arg(++n));
+    handedOut().insert(candidate);
+    parent.mkpath(QFileInfo(candidate).fileName());
+    return QDir(candidate);
 }

@@ -18,6 +18,8 @@ public:
     // ".xvbk/data.vbk" path the unique bundle folder itself is answered,
     // so the caller can make it.
     static QFileInfo makeHumanCompatibleUniqueFileName(const QFileInfo& file, bool reserve = true);
+    // A new folder in parent, named for people like the files above:
+    // "name", "name (2)", "name (3)", ...; made at once.
     static QDir uniqueDirectory(const QDir& parent, const QString& name);
 
 private:
