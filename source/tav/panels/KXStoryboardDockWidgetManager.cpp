@@ -63,7 +63,9 @@ QWidget* KXStoryboardDockWidgetManager::createStoryBoards(QWidget* parent)
     row->setSpacing(0);
     KXPageNavigationController* navigation = pageNavigationController();
 
-    mySecondStoryboard = new KXSceneListView(false, QStringLiteral("StoryBoardSecondPageListViewBottom"), myStoryboards);
+    // Both built by the editor's factory, wired as the editor's other storyboards.
+    const KXPhotoFunFactory factory;
+    mySecondStoryboard = factory.createStoryBoard(myStoryboards, false, "StoryBoardSecondPageListViewBottom");
     mySecondStoryboard->init(navigation->superStoryBoardData());
     mySecondStoryboard->configureHorizontal();
     mySecondStoryboard->hide();
@@ -74,9 +76,8 @@ QWidget* KXStoryboardDockWidgetManager::createStoryBoards(QWidget* parent)
     mySecondLabel->hide();
     row->addWidget(mySecondLabel, 0);
 
-    myStoryboard = new KXSceneListView(true, QStringLiteral("StoryBoardFirstPageListView"), myStoryboards);
+    myStoryboard = factory.createStoryBoard(myStoryboards, true, "StoryBoardFirstPageListView");
     myStoryboard->init(navigation->permanentStoryBoardData());
-    KXPhotoFunFactory::connectStoryBoardDrops(myStoryboard);
     myStoryboard->configureHorizontal();
     myStoryboard->hide();
     row->addWidget(myStoryboard, 4);

@@ -1,4 +1,5 @@
 #include "KXEditorMainWidget.h"
+#include "KXAutoBookController.h"
 #include "KXEditorSettings.h"
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
@@ -166,6 +167,26 @@ TEST_F(EditorMainWidget, AtTheBottomThePageButtonsMoveIntoTheStoryboardDockAndBa
     editProduct(PHOTO_BOOK, 1, 4);
     EXPECT_TRUE(dock->storyboard()->isHidden()) << "one double page needs no storyboard";
     EXPECT_TRUE(buttons->isHidden());
+}
+
+// The dock's storyboards are the editor's own: the editable one lets no
+// double page be dragged while the assistant runs, and both follow the
+// storyboard's zoom and the page navigation like the other storyboards.
+TEST_F(EditorMainWidget, TheDocksStoryboardsAreWiredLikeTheEditorsOthers)
+{
+    QMainWindow window;
+    KXStoryboardDockWidgetManager* dock = KXStoryboardDockWidgetManager::instance();
+    dock->createWidget(&window);
+    KXSceneListView* storyboard = dock->storyboard();
+    ASSERT_TRUE(storyboard);
+    EXPECT_EQ(storyboard->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    EXPECT_EQ(dock->secondStoryboard()->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    EXPECT_TRUE(storyboard->dragEnabled());
+
+    emit editor->autoBookController()->assistantRunning(true);
+    EXPECT_FALSE(storyboard->dragEnabled());
+    emit editor->autoBookController()->assistantRunning(false);
+    EXPECT_TRUE(storyboard->dragEnabled());
 }
 
 // The product's double pages hold one page each: a chunk of two pages is two of them.
