@@ -200,6 +200,14 @@ public slots:
     // Clears or deletes the selected areas; with nothing selected, takes the
     // theme content off the pages in view. The assistant keeps its photos.
     void clearOrDeleteAreas();
+    // Takes the photos out of the selected photo areas, which stay empty on
+    // the page; one undo step.
+    void removeFotosFromAreas();
+    // The photos of the two selected photo areas change places, each fitted
+    // anew into its new frame; one undo step.
+    void swapFotos();
+    // Automatic image optimisation on for the selected photos.
+    void autoImproveFotos();
     // Remembers the areas the product reported as added last.
     void onAreasAddedNotified(const KXAreaAbstractList& theAreasList);
     void selectLastAddedAreas();

@@ -20,6 +20,7 @@
 #include "KXPage.h"
 #include "KXUndoCommandPageRemoveArea.h"
 #include "KXAreaFoto.h"
+#include "KXAreaSettingController.h"
 #include "KXAreaLocrMapAbstract.h"
 #include "KXAreaOsm.h"
 #include "KXExclusiveChoiceDialog.h"
@@ -366,4 +367,51 @@ bool KXPhotoFunController::updatingAspectRatioRecommended(const KXFoto& foto, KX
         if (effect.isAppliedOnAnyAncestors(foto, area->foto()))
             return true;
     return false;
+}
+
+namespace {
+// The selected photo areas that hold a photo.
+QList<KXAreaFotoAbstract*> filledFotoAreas(const KXAreaAbstractList& areas)
+{
+    QList<KXAreaFotoAbstract*> filled;
+    for (KXAreaAbstract* area : areas) {
+        auto* foto = qobject_cast<KXAreaFotoAbstract*>(area);
+        if (foto && area->isOfType(6) && foto->hasContent())
+            filled << foto;
+    }
+    return filled;
+}
+} // namespace
+
+void KXPhotoFunController::removeFotosFromAreas()
+{
+    const QList<KXAreaFotoAbstract*> areas = filledFotoAreas(selectedAreas());
+    if (areas.isEmpty())
+        return;
+    KXMacroListOfCommands macro(areas.first()->model());
+    for (KXAreaFotoAbstract* area : areas)
+        macro.add(new KXUndoCommandSetFoto(area, KXFoto()));
+    macro.execute();
+}
+
+void KXPhotoFunController::swapFotos()
+{
+    const KXAreaAbstractList selected = selectedAreas();
+    if (selected.size() != 2)
+        return;
+    auto* first = qobject_cast<KXAreaFotoAbstract*>(selected.first());
+    auto* second = qobject_cast<KXAreaFotoAbstract*>(selected.last());
+    if (!first || !second || !first->isOfType(6) || !second->isOfType(6))
+        return;
+    const KXFoto firstFoto = first->foto();
+    const KXFoto secondFoto = second->foto();
+    KXMacroListOfCommands macro(first->model());
+    macro.add(new KXUndoCommandSetFoto(first, secondFoto, KXOptimumPositionFitAnew));
+    macro.add(new KXUndoCommandSetFoto(second, firstFoto, KXOptimumPositionFitAnew));
+    macro.execute();
+}
+
+void KXPhotoFunController::autoImproveFotos()
+{
+    areaSettingController()->setABKOnAreas(true);
 }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 KXLoopedOrderWizard::KXLoopedOrderWizard(const KXAPMStatus& status, KXWizardAbstractOptions options)
-    : KXOrderWizard(status, true, false, false, options)
+    : KXOrderWizard(status, true, false, false, options, nullptr)
 {
     cancelButton()->hide();
 }

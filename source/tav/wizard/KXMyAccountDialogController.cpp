@@ -63,7 +63,7 @@ void KXMyAccountDialogController::showBRIXMyAccountDialog(KXWizardAbstract::KXWi
 {
     std::unique_ptr<KXLoopedOrderWizard> wizard(KXOrderWizardFactory::instance()->createMyAccountWizard(options));
     // Over every window of the program, whoever asked for it.
-    wizard->setParent(nullptr, wizard->windowFlags());
+    wizard->setParent(nullptr);
     wizard->setWindowModality(Qt::ApplicationModal);
     KXRequest::execDialog(wizard.get());
 }

@@ -30,10 +30,8 @@
 #include <QTimer>
 
 KXOrderWizard::KXOrderWizard(const KXAPMStatus& status, bool netBranch, bool dfmBranch, bool cdposBranch,
-                             KXWizardAbstractOptions options)
-    // Over the main window: closing it there ends the shop's session of the
-    // order (checkOrder); the my-account dialog takes itself off again.
-    : KXWizard(options, QStringLiteral("Dia"), KXMainWindowHandle::mainWindow())
+                             KXWizardAbstractOptions options, QWidget* parent)
+    : KXWizard(options, QStringLiteral("Dia"), parent)
     , myNetBranch(netBranch)
     , myCdposBranch(cdposBranch)
     , myApmStatus(status)

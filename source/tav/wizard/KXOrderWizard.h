@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXAPMStatus.h"
+#include "KXMainWindowHandle.h"
 #include "KXOrderProcessor.h"
 #include "KXWizard.h"
 #include "KXXTCIAbortReason.h"
@@ -19,8 +20,11 @@ class KXOrderWizard : public KXWizard
     Q_OBJECT
 
 public:
+    // An order dialog stands over the main window: closing it there ends the
+    // shop's session of the order (checkOrder). The my-account dialog, which
+    // stands over every window, has no parent.
     KXOrderWizard(const KXAPMStatus& status, bool netBranch, bool dfmBranch, bool cdposBranch,
-                  KXWizardAbstractOptions options);
+                  KXWizardAbstractOptions options, QWidget* parent = KXMainWindowHandle::mainWindow());
 
     bool inNetBranch() const { return myNetBranch; }
     bool inCDPOSBranch() const { return myCdposBranch; }

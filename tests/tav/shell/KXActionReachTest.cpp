@@ -50,7 +50,7 @@ const TypeRange PROGRAM_ACTIONS[] = {
 // Actions whose target is known while their work is still open, and the
 // cloud store's, which come with the store's connection: these may still be
 // marked as not built. Every other one must work.
-const QSet<int> WAITING{12,  37,  45,  69,  104, 125, 146, 147, 214, 215,
+const QSet<int> WAITING{37,  104, 125, 146, 147, 214, 215,
                         216, 217, 218, 219, 268, 408, 409, 411, 413, 1169};
 
 QList<int> programActions()
