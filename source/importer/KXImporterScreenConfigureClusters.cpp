@@ -40,11 +40,6 @@ void KXImporterScreenConfigureClusters::setupWidget()
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    myProgressHolder = new QWidget(frame);
-    auto* progressLayout = new QHBoxLayout(myProgressHolder);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(myProgressHolder);
-
     myMainLayout = new QGridLayout();
     myMainLayout->setContentsMargins(0, 0, 0, 0);
     myMainLayout->setSpacing(10);
@@ -60,7 +55,7 @@ void KXImporterScreenConfigureClusters::setupWidget()
     auto* question = new QWidget(frame);
     auto* questionLayout = new QHBoxLayout(question);
     questionLayout->setContentsMargins(0, 0, 0, 0);
-    auto* questionLabel = new QLabel(tr("Wie viele Ereignis-Ordner möchten Sie erstellen?"), question);
+    auto* questionLabel = new QLabel(tr("Wie viele Ereignis-Ordner möchten Sie erstellen?", "LABEL"), question);
     questionLabel->setProperty("cssstyle", QStringLiteral("ImporterSliderDescription"));
     auto* help = new QToolButton(question);
     help->setText(QStringLiteral("?"));
@@ -74,7 +69,7 @@ void KXImporterScreenConfigureClusters::setupWidget()
 
     myFewer = new KXLabel(frame);
     myFewer->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_event"), 'a'));
-    myFewer->setToolTip(tr("Weniger Ereignisse"));
+    myFewer->setToolTip(tr("Weniger Ereignisse", "TOOLTIP"));
     myFewer->setCursor(Qt::PointingHandCursor);
     connect(myFewer, &KXLabel::clicked, this, &KXImporterScreenConfigureClusters::clusterCountDecrement);
     myMainLayout->addWidget(myFewer, 2, 1, Qt::AlignLeft);
@@ -85,11 +80,11 @@ void KXImporterScreenConfigureClusters::setupWidget()
     myMainLayout->addWidget(mySlider, 2, 2, 1, 3, Qt::AlignVCenter);
     myMore = new KXLabel(frame);
     myMore->setPixmap(KXGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_events"), 'a'));
-    myMore->setToolTip(tr("Mehr Ereignisse"));
+    myMore->setToolTip(tr("Mehr Ereignisse", "TOOLTIP"));
     myMore->setCursor(Qt::PointingHandCursor);
     connect(myMore, &KXLabel::clicked, this, &KXImporterScreenConfigureClusters::clusterCountIncrement);
     myMainLayout->addWidget(myMore, 2, 5, Qt::AlignLeft);
-    myApplyGrouping = new QCheckBox(tr("Fotos und Videos in Ereignisse gruppieren"), frame);
+    myApplyGrouping = new QCheckBox(tr("Fotos und Videos in Ereignisse gruppieren", "CHECKBOX"), frame);
     myApplyGrouping->setProperty("cssstyle", QStringLiteral("ImporterCheckBox"));
     myApplyGrouping->setChecked(KXImporterSettings::instance()->applyClustering());
     connect(myApplyGrouping, &QCheckBox::toggled, this, &KXImporterScreenConfigureClusters::changeApplyGrouping);
@@ -142,10 +137,10 @@ void KXImporterScreenConfigureClusters::afterShow()
     myMainLayout->addWidget(view, 0, 0, 1, 8);
     view->show();
     setHeadingText(tr("Ihre Fotos werden importiert:"));
-    myProgressHolder->layout()->addWidget(importerMainWindow()->progressFrame());
+    importerMainWindow()->setHeadingTextExtra(importerMainWindow()->progressFrame());
     progressBar()->setFormat(tr("%v von %m Fotos kopiert (%p%)"));
     importerMainWindow()->setProgressBarVisible(true);
-    setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Weiter"));
+    setNavigationBarButtonText(KXImporterMainWindow::NextButton, tr("Weiter", "BUTTON"));
     setNavigationBarButtonEnabled(KXImporterMainWindow::NextButton, false);
     if (importerMainWindow()->showOverlayOnScreenVisible())
         importerMainWindow()->setClusterInfoOverlayVisible(true);

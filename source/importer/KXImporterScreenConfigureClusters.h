@@ -64,7 +64,6 @@ private:
     bool myThresholdHasPriority = false;
     QGridLayout* myMainLayout = nullptr;
     QGridLayout* myNavigationBarLayout = nullptr;
-    QWidget* myProgressHolder = nullptr;
     QSlider* mySlider = nullptr;
     QLabel* myCountLabel = nullptr;
     QCheckBox* myApplyGrouping = nullptr;

@@ -625,6 +625,22 @@ TEST(KXImporterClustersScreenTest, CopiesAreGroupedCountedAndMovedIntoFreshEvent
     EXPECT_EQ(copies, 3);
 }
 
+// While the copy runs, its progress stands beside the screen's heading.
+TEST(KXImporterClustersScreenTest, TheCopysProgressStandsBesideTheHeading)
+{
+    KXImporterScreensFixture f;
+    f.addPhotos({QStringLiteral("2023:06:01 10:00:00")});
+    f.showSource();
+    ASSERT_NE(f.importAll(), nullptr);
+    QLabel* heading = nullptr;
+    for (QLabel* label : f.window->findChildren<QLabel*>())
+        if (label->property("cssstyle").toString() == QLatin1String("WizardHeading"))
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(f.window->progressFrame()->parentWidget(), heading->parentWidget());
+    EXPECT_GT(f.window->progressFrame()->x(), heading->x());
+}
+
 // Showing the screen turns the photo browser back to the computer's own
 // files; Next closes the open video decoders before the copies move.
 TEST(KXImporterClustersScreenTest, ShowingChoosesTheLocalFilesAndNextClosesTheVideoDecoders)

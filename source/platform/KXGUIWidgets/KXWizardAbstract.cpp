@@ -31,6 +31,8 @@ public:
     QLabel* variableHeaderPixmap = nullptr;
     QLabel* heading = nullptr;
     QLabel* headingExtra = nullptr;
+    QWidget* headingRow = nullptr;
+    QPointer<QWidget> headingWidget;
     QStackedWidget* stack = nullptr;
     QWidget* summaryArea = nullptr;
     QPointer<QWidget> summaryBar;
@@ -74,12 +76,18 @@ KXWizardAbstract::KXWizardAbstract(KXWizardAbstractOptions options, const QStrin
     header->setVisible(hasOption(VariableHeader));
     layout->addWidget(header);
 
-    d->heading = new QLabel(this);
+    // The heading, and beside it what a screen adds to it (a text, a widget).
+    d->headingRow = new QWidget(this);
+    auto* headingRow = new QHBoxLayout(d->headingRow);
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    d->heading = new QLabel(d->headingRow);
     d->heading->setProperty("cssstyle", QStringLiteral("WizardHeading"));
-    d->headingExtra = new QLabel(this);
+    d->headingExtra = new QLabel(d->headingRow);
     d->headingExtra->hide();
-    layout->addWidget(d->heading);
-    layout->addWidget(d->headingExtra);
+    headingRow->addWidget(d->heading);
+    headingRow->addWidget(d->headingExtra);
+    headingRow->addStretch(1);
+    layout->addWidget(d->headingRow);
 
     d->stack = new QStackedWidget(this);
     layout->addWidget(d->stack, 10);
@@ -295,6 +303,16 @@ void KXWizardAbstract::setHeadingTextExtra(const QString& text)
 {
     d->headingExtra->setText(text);
     d->headingExtra->setVisible(!text.isEmpty());
+}
+
+void KXWizardAbstract::setHeadingTextExtra(QWidget* widget)
+{
+    auto* row = static_cast<QHBoxLayout*>(d->headingRow->layout());
+    if (d->headingWidget && d->headingWidget != widget && d->headingWidget->parentWidget() == d->headingRow)
+        row->removeWidget(d->headingWidget);
+    d->headingWidget = widget;
+    if (widget)
+        row->insertWidget(row->indexOf(d->headingExtra) + 1, widget, 1);
 }
 
 QString KXWizardAbstract::headingText() const

@@ -66,6 +66,8 @@ public:
     void setVariableHeaderPixmap(const QPixmap& pixmap);
     void setHeadingText(const QString& text);
     void setHeadingTextExtra(const QString& text);
+    // Puts the widget beside the heading (in place of one put there before).
+    void setHeadingTextExtra(QWidget* widget);
     QString headingText() const;
 
     // Hands the Back button to the caller: while hijacked, a click on it no
