@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include <QDomNodeList>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace {
 struct Part
@@ -95,6 +97,20 @@ QList<KXLoopbackCoupons::Redeemed> redeemCoupons(const QDomElement& request, con
     }
     return KXLoopbackCoupons::redeem(codes, quantities, cartCents, scenario, answer);
 }
+}
+
+// The express type the request asks for: its express fee names the express
+// article, whose price class "express-N" says the type; 1 (standard) without.
+static int requestedExpressType(const QDomElement& request)
+{
+    const QDomNodeList fees = request.elementsByTagName(QStringLiteral("express_fee"));
+    if (fees.isEmpty())
+        return 1;
+    const KXArticle express =
+        KXArticleCatalogue::instance()->article(fees.at(0).toElement().attribute(QStringLiteral("artid")).toInt());
+    static const QRegularExpression typed(QStringLiteral("^express-(\\d+)$"));
+    const QRegularExpressionMatch match = typed.match(express.priceClass());
+    return match.hasMatch() ? match.captured(1).toInt() : 1;
 }
 
 KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const KXLoopbackScenario& scenario)
@@ -193,6 +209,7 @@ KXLoopbackAnswer KXLoopbackCalculation::answer(const QDomElement& request, const
         billElement.setAttribute(QStringLiteral("group"), bill.key());
         billElement.setAttribute(QStringLiteral("total"), KXLoopbackScenario::moneyText(total));
         billElement.setAttribute(QStringLiteral("transfer_model"), transfer);
+        billElement.setAttribute(QStringLiteral("express_type"), requestedExpressType(request));
     }
     if (scenario.riskyCart)
         answer.content().setAttribute(QStringLiteral("risky_cart"), 1);

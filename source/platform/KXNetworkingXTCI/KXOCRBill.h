@@ -85,6 +85,10 @@ public:
         mySubTotalSet = true;
     }
     KXMoney totalSumValue() const { return myTotal; }
+    // The express type the bill was calculated for (1, standard, unless the
+    // server names another).
+    int expressType() const { return myExpressType; }
+    void setExpressType(int type) { myExpressType = type; }
     // The shipping date of an express type; invalid when it is not offered.
     QDate shippingDate(int expressType) const
     {
@@ -101,6 +105,7 @@ private:
     QList<KXOCRBillPosition> myPositions;
     KXMoney myTotal;
     int myTransferModel = 1;
+    int myExpressType = 1;
     QList<Express> myExpressOffers;
     KXOCRBillCouponList myCoupons;
     KXMoney myPaymentFee;

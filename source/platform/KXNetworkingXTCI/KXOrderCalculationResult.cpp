@@ -25,6 +25,7 @@ KXOCRBill readBill(const QDomElement& element)
     KXOCRBill bill(KXShippingGroupId(element.attribute(QStringLiteral("group")).toInt()));
     bill.setTotal(moneyAttribute(element, QStringLiteral("total")));
     bill.setTransferModel(element.attribute(QStringLiteral("transfer_model"), QStringLiteral("1")).toInt());
+    bill.setExpressType(element.attribute(QStringLiteral("express_type"), QStringLiteral("1")).toInt());
     bill.setPaymentFee(moneyAttribute(element, QStringLiteral("payment_fee")));
     bill.setShipmentFee(moneyAttribute(element, QStringLiteral("shipment_fee")));
     if (element.hasAttribute(QStringLiteral("sales_tax")))

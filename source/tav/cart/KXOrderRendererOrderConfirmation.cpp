@@ -9,6 +9,8 @@
 #include "KXModel.h"
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
+#include "KXOrderingDetails.h"
+#include "KXOrderSource.h"
 #include "KXPaymentLogo.h"
 #include "KXPaymentMethod.h"
 #include "KXProjectRegistry.h"
@@ -100,7 +102,7 @@ QString KXOrderRendererOrderConfirmation::render(const KXAPMStatus& status, cons
         if (cart->depositFormUrl(group).isValid())
             page << buildNobrTableRow(CONFIRMATION_HR, 2, QString())
                  << buildTableRow(buildDepositFormHint(status, group, pageUrl), 2, QString());
-        shippingDates.insert(orderId.toString(false), bill.shippingDate(int(cart->expressType(group).value())));
+        shippingDates.insert(orderId.toString(false), bill.shippingDate(bill.expressType()));
         page << buildNobrTableRow(CONFIRMATION_HR, 2, QString());
     }
     page << buildShippingInfo(status) << buildOrderDate() << buildThankYou(status) << buildTableEnd()
@@ -135,7 +137,11 @@ QString KXOrderRendererOrderConfirmation::buildDepositFormHint(const KXAPMStatus
 {
     if (!KXOrderGroup::instance()->depositFormUrl(group).isValid())
         return QString();
-    const KXPaymentMethod method = status.paymentMethod();
+    // The shop's own entry of the chosen payment type: its name and logo.
+    const KXPaymentMethod method =
+        KXOrderingDetails::instance()
+            ->paymentMethods(KXOrderSource(status.inputSource(), status.deliveryType()))
+            .paymentMethod(status.paymentMethod().paymentType());
     const QString name = method.name().toHtmlEscaped();
     const QString headline = confirmationTr("Zahlung mit %1").arg(name);
     // A web-form payment that went through asks for nothing more: no form to print.
@@ -159,6 +165,8 @@ QString KXOrderRendererOrderConfirmation::buildDepositFormHint(const KXAPMStatus
         QStringLiteral("<center><a href=\"%1\"><img src=\"%2\" alt=\"Logo\" /><br><font size=\"+2\">%3</font></a></center>")
             .arg(link.toString(QUrl::FullyEncoded), icon, confirmationTr("%1 drucken").arg(name));
     // The cell keeps each line whole: short lines keep the block inside the view.
+    // The form prints from the browser's own print: the sentence names no
+    // button of the payment provider's form, whose words are not German.
     const QString text =
         QStringLiteral("<b><font size=\"+2\" color=\"red\">%1</font></b><br><br>%2")
             .arg(headline, confirmationTr("Bitte klicken Sie auf \"%1 drucken\".<br>Das Formular wird im Browser "

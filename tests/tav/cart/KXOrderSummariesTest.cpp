@@ -315,6 +315,22 @@ TEST_F(Confirmation, RecordsOrderIdsOnlyForTransmittedGroups)
     EXPECT_EQ(registry->orderId(project).toString(), QStringLiteral("A-1"));
 }
 
+// The shipping date recorded for a project is that of the express type the
+// server calculated its bill for, whatever the cart holds as its choice.
+TEST_F(Confirmation, RecordsTheShippingDateOfTheBillsExpressType)
+{
+    KXOCRBill bill = billOf(1, {book});
+    bill.addExpressOffer({1, QDate(2027, 1, 20), KXMoney()});
+    bill.addExpressOffer({2, QDate(2027, 1, 12), KXMoney()});
+    bill.setExpressType(2);
+    storeResult({bill});
+    transmit(1, QStringLiteral("A-1"));
+
+    KXOrderRendererOrderConfirmation().render(status(1), QUrl());
+
+    EXPECT_EQ(KXProjectRegistry::instance()->minShippingDate(QStringLiteral("confirmation-book")), QDate(2027, 1, 12));
+}
+
 struct PageInjectionCase
 {
     const char* name;
