@@ -41,13 +41,29 @@ fill_cloud_login() {
   fi
 }
 
+# tav's visible windows, the one in front last: in the window manager's
+# stacking order where one keeps it, else in the order xdotool finds them.
+windows_front_last() {
+  local visible stacking window
+  visible=" $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | tr '\n' ' ') "
+  stacking="$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' || true)"
+  if [ -z "$stacking" ]; then
+    echo "$visible"
+    return 0
+  fi
+  # The manager lists its frames' clients; a client's own id is what xdotool finds.
+  for window in $stacking; do
+    window=$((window))
+    case "$visible" in *" $window "*) echo "$window" ;; esac
+  done
+}
 # Closes the messages tav shows over its windows, the one in front first,
 # each with the "OK" inside its own window; prints their titles.
 close_prompts() {
   local window front name _
   for _ in $(seq 5); do
     front=""
-    for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null); do
+    for window in $(windows_front_last); do
       name="$(xdotool getwindowname "$window" 2>/dev/null || true)"
       case "$name" in Fotoprodukte*|Bestellassistent*|"") ;; *) front="$window" ;; esac
     done
