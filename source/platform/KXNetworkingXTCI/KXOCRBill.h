@@ -44,7 +44,6 @@ public:
         return myGroups.isEmpty() ? KXShippingGroupIdList{myGroup} : myGroups;
     }
     void setShippingGroupIds(const KXShippingGroupIdList& groups) { myGroups = groups; }
-    bool isCombinedTransfer() const { return myTransferModel == 2; }
     // The positions whose article belongs to the group.
     QList<KXOCRBillPosition> positions(const KXShippingGroupId& group) const;
     void setTransferModel(int model) { myTransferModel = model; }

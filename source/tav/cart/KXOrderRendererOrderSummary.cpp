@@ -49,7 +49,9 @@ void KXOrderRendererOrderSummary::renderShippingGroups(QWidget* listFrame, QVBox
 {
     const KXOrderCalculationResult result = KXOrderGroup::instance()->orderCalculationResult();
     for (const KXOCRBill& bill : result.bills()) {
-        const bool combined = bill.isCombinedTransfer();
+        // One rule for the summary and the side bar: a bill of the null group
+        // is the combined transfer of the groups it covers.
+        const bool combined = bill.shippingGroupId().isCombinedTransfer();
         for (const KXShippingGroupId& group : bill.shippingGroupIds()) {
             auto* block = new QFrame(listFrame);
             block->setProperty("cssstyle", SUMMARY_SHIPPING_GROUP_STYLE);
