@@ -159,6 +159,50 @@ TEST_F(Summary, ShortSummaryTellsWallDecorBySizeAndShowsNamesAsText)
               QStringLiteral("<table><tr><td>1x</td><td>Leinwand &amp; &lt;b&gt;Rahmen&lt;/b&gt; 40 x 30 cm</td></tr></table>"));
 }
 
+// A bill of the null group is the combined transfer of the groups it
+// covers: one footer for all of them in the list frame. A bill of its own
+// group is not, whatever its transfer model says.
+struct CombinedCase {
+    const char* name;
+    int billGroup;
+    int transferModel;
+    bool combined;
+};
+
+class CombinedTransfer : public Summary, public ::testing::WithParamInterface<CombinedCase>
+{
+};
+
+TEST_P(CombinedTransfer, FollowsTheBillsGroupAsTheSideBarDoes)
+{
+    KXOCRBill bill = billOf(GetParam().billGroup, {fixture.add(1001), fixture.add(5001)});
+    bill.setShippingGroupIds({KXShippingGroupId(1), KXShippingGroupId(2)});
+    bill.setTransferModel(GetParam().transferModel);
+    storeResult({bill});
+    QWidget parent;
+    QFrame* summary = KXOrderRendererOrderSummary().render(&parent, new QLabel(&parent), KXAPMStatus());
+    // The list frame takes the blocks' style for a combined transfer.
+    const bool listFrameStyled = [&] {
+        for (QFrame* frame : summary->findChildren<QFrame*>())
+            if (frame->property("cssstyle").toString() == QLatin1String("ShoppingCartShippingGroupWidget")) {
+                const QList<QFrame*> inner = frame->findChildren<QFrame*>();
+                bool holdsBlocks = false;
+                for (QFrame* child : inner)
+                    holdsBlocks = holdsBlocks || child->property("cssstyle") == frame->property("cssstyle");
+                if (holdsBlocks)
+                    return true;
+            }
+        return false;
+    }();
+    EXPECT_EQ(listFrameStyled, GetParam().combined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bills, CombinedTransfer,
+                         ::testing::Values(CombinedCase{"NullGroup", 0, 2, true},
+                                           CombinedCase{"OwnGroupTransferModel2", 1, 2, false},
+                                           CombinedCase{"OwnGroupTransferModel1", 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class Confirmation : public Summary
 {
 protected:
