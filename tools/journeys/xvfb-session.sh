@@ -177,10 +177,12 @@ find_text() {
     left="${3#*+}"; top="${left#*+}"; left="${left%%+*}"
   fi
   # Short words alone (a list's "Frau") are missed by one way of reading
-  # and found by another: four ways, until one finds the words. The last
-  # reads black and white: a default button's blue frame hides its word
-  # from the others.
-  for reading in "200 3" "200 11" "300 3" "200 3 -colorspace gray -threshold 60%"; do
+  # and found by another: five ways, until one finds the words. The last
+  # two read black and white: a default button's blue frame hides its word
+  # from the others, and a button's word beside its icon ("✓ OK") is read
+  # as one block of text at three times the size.
+  for reading in "200 3" "200 11" "300 3" "200 3 -colorspace gray -threshold 60%" \
+    "300 6 -colorspace gray -threshold 50%"; do
     set -- "$1" "${2:-1}" "${3:-}" $reading
     convert "$picture" "${@:6}" -resize "$4%" "$picture.big.png"
     place="$(OMP_THREAD_LIMIT=1 tesseract "$picture.big.png" - -l deu --psm "$5" tsv 2>/dev/null |
