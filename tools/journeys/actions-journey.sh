@@ -75,9 +75,9 @@ click_text "Rahmen" 1 "$(headline)"
 shot 5-frame-menu
 click_text "Nach vorne" 1
 shot 6-to-front
-saved=$(stat -c %Y "$project")
+saved=$(stat -c %.9Y "$project")
 xdotool key ctrl+s                               # saved in place: the file orders the areas
-for _ in $(seq 40); do [ "$(stat -c %Y "$project")" != "$saved" ] && break; sleep 0.5; done
+for _ in $(seq 40); do [ "$(stat -c %.9Y "$project")" != "$saved" ] && break; sleep 0.5; done
 for _ in $(seq 20); do photo_in_front && break; sleep 0.5; done
 cp "$project" "$out/Urlaub.vbk"
 photo_in_front || fail "Rahmen > Nach vorne did not bring the photo area in front of the clipart"

@@ -76,7 +76,12 @@ click "$px" "$py" 1 0.5
 click $((px + 64)) "$py" 1 0.3; xdotool key ctrl+a; xdotool type 2
 click $((px + 145)) "$py" 1 0.3; xdotool key ctrl+a; xdotool type 3
 shot 3-druckdialog
-click_text "Drucken" 1 "$(below_headline)"       # the dialog's "Drucken"
+# The dialog's "Drucken" stands in the row of its "Abbrechen" (the printer's
+# name above says "In PDF-Datei drucken").
+place="$(wait_for_text "Abbrechen")" || exit 1
+read -r _ ay <<<"$place"
+tav_window
+click_text "Drucken" 1 "${WIDTH}x40+$X+$((ay - 20))"
 for _ in $(seq 40); do grep -q "DLG:PRINT ACTION:close" "$log" && break; sleep 0.5; done
 expect_lines "DLG:PRINT ACTION:close" 1 "printing the proof"
 grep -q "DLG:PRINT ACTION:setup PRINTRANGE:2 FROM:2 TO:3 SCENECOUNT:16 .*PRINTERFORMAT:PDF" "$log" ||
