@@ -76,7 +76,8 @@ xdotool key ctrl+a; xdotool type --delay 20 "$password"; sleep 0.5
 click_text "Anmelden" 1
 expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" 1 "the right password"
 shot 4-trampolin
-xdotool key Escape; sleep 2
+xdotool key Escape                                # closes "Was möchten Sie tun?"
+for _ in $(seq 10); do [ -z "$(find_text "Was möchten Sie tun")" ] && break; sleep 0.5; done
 quit_tav
 
 seen=$(requests)

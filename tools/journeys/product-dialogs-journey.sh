@@ -95,19 +95,23 @@ click_text "Fotobuch-Assistent" 1                # tool bar
 expect_lines "FBA ACTION:startAssistant" 1 "starting the book assistant"
 shot 4b-assistent
 # Both photos of the photo tab dragged onto the assistant's photo list,
-# which fills the middle of the window.
-place="$(wait_for_text "2 Fotos")" || exit 1
+# the box below its choice "Alle Fotos". The photo tab's count stands in the
+# left half of the window (the right one has "0 Fotos im Buch").
+tav_window
+place="$(wait_for_text "2 Fotos" 20 "$((WIDTH / 2))x${HEIGHT}+$X+$Y")" || exit 1
 read -r tx ty <<<"$place"
 from_x=$((tx + 43)); from_y=$((ty + 65))          # the first photo below the count
-tav_window
-to_x=$((X + WIDTH / 2)); to_y=$((Y + HEIGHT / 3))
+place="$(wait_for_text "Alle Fotos")" || exit 1
+read -r lx ly <<<"$place"
+to_x=$((lx + 150)); to_y=$((ly + 54))
 click "$from_x" "$from_y" 1 0.5; xdotool key ctrl+a; sleep 0.5
 xdotool mousemove "$from_x" "$from_y" mousedown 1; sleep 0.3
 for step in 1 2 3 4 5; do
   xdotool mousemove $((from_x + (to_x - from_x) * step / 5)) $((from_y + (to_y - from_y) * step / 5)); sleep 0.15
 done
 xdotool mousemove $((to_x + 2)) $((to_y + 1)); sleep 0.5; xdotool mouseup 1
-wait_for_text "Weiter" >/dev/null || exit 1
+echo "dragged the photos from $from_x,$from_y to $to_x,$to_y"
+wait_for_text "2 Fotos für Ihr Fotobuch ausgewählt" >/dev/null || exit 1
 shot 4c-fotos
 click_text "Weiter" 1                            # the photo screen's "Weiter"
 expect_lines "FBA ACTION:next VALUE:designstyles" 1 "the assistant's design styles"
