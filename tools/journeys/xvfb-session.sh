@@ -311,9 +311,10 @@ if count:
     print(left + sx // count, top + sy // count, left + x0, top + y0, left + x1, top + y1)
 PY
 }
-# Waits up to $2 seconds (20) for the words of $1 to show (in the part $3;
-# the $4-th place of them, default 1) and prints their place; fails the journey naming them otherwise (called
-# as place="$(wait_for_text …)" || exit 1, the failure ends the journey).
+# Looks $2 times (20), a second apart, for the words of $1 (in the part $3;
+# their $4-th place, default 1) and prints their place; fails the journey
+# naming them otherwise (called as place="$(wait_for_text …)" || exit 1,
+# so that the failure ends the journey).
 wait_for_text() {
   local place _
   for _ in $(seq "${2:-20}"); do
