@@ -30,35 +30,54 @@ JSON
 rm -f "$journal"
 start_order_server "$home/scenario.json"
 
+# The headline's menu "Optionen", its entry "Mein Konto".
 open_my_account() {
-  click 1229 39 1 1                               # "Optionen"
-  xdotool key Down Down Return; sleep 3           # "Mein Konto"
+  click_text "Optionen" 1 "$(tav_window_part 0 0 "$WIDTH" 60)"
+  click_text "Mein Konto" 3
 }
 requests() { grep -o '"request":"[a-z_]\+"' "$journal" | cut -d'"' -f4 | tr '\n' ' '; }
+# Waits up to 20 seconds for the journal to hold the text.
+expect_journal() {
+  for _ in $(seq 40); do grep -qF "$1" "$journal" 2>/dev/null && return 0; sleep 0.5; done
+  fail "$2"
+}
+# The e-mail field lies below its label.
+click_email_field() { click_beside_text "E-Mail-Adresse" 0 47 0.5; }
 
 start_tav
+tav_window
 open_my_account
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Mein Konto"
 shot 1-anmeldung
-click 646 672 1 5                                 # the partner logo "Sicher bezahlen"
+# The partner logo "Sicher bezahlen" below the login, by its green (its
+# small green words are not read well enough).
+read -r _ _ left top right bottom <<<"$(colour_place "#2e7d32")"
+[ -n "${bottom:-}" ] || fail "the green partner logo \"Sicher bezahlen\" is not on the screen"
+click $(((left + right) / 2)) $(((top + bottom) / 2)) 1 1
+expect_journal '"path":"/partner/sicher-bezahlen.html"' "the partner logo opened no page"
 shot 1b-partnerseite
-grep -q '"path":"/partner/sicher-bezahlen.html"' "$journal" || fail "the partner logo opened no page"
-click 1053 657 1 1                                # the partner page's "Schließen"
-click 709 363 1 1                                 # the e-mail field
+click_text "Schließen" 1                          # the partner page's "Schließen"
+click_email_field
 xdotool type --delay 20 "erika@example.de"; xdotool key Tab; xdotool type --delay 20 "falsch"; sleep 0.5
-click 709 502 1 3                                 # "Anmelden"
+click_text "Anmelden" 1
+wait_for_text "nicht korrekt" >/dev/null || exit 1
 shot 2-falsches-passwort
-xdotool key Return; sleep 1                       # the warning's "OK"
-click 709 545 1 2                                 # "Passwort vergessen?"
+click_text "OK" 1                                 # the warning's "OK"
+click_text "Passwort vergessen" 1
+# The words stand in the dialog's sentence first, then on its button.
+place="$(wait_for_text "Neues Passwort" 20 "" 2)" || exit 1
 shot 3-neues-passwort
-click 813 461 1 2                                 # "Neues Passwort"
-xdotool key Return; sleep 1                       # "Bitte prüfen Sie die Mailbox …"
-click 709 452 1 1                                 # the password field
+# shellcheck disable=SC2086
+click $place 1 1
+expect_journal '"request":"requestnewpassword_request"' "Neues Passwort asked the server nothing"
+click_text "OK" 1                                 # "Bitte prüfen Sie die Mailbox …"
+click_email_field; xdotool key Tab                # the password field
 xdotool key ctrl+a; xdotool type --delay 20 "$password"; sleep 0.5
-click 709 502 1 4                                 # "Anmelden"
+click_text "Anmelden" 1
 expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" 1 "the right password"
 shot 4-trampolin
-xdotool key Escape; sleep 2
+xdotool key Escape                                # closes "Was möchten Sie tun?"
+for _ in $(seq 10); do [ -z "$(find_text "Was möchten Sie tun")" ] && break; sleep 0.5; done
 quit_tav
 
 seen=$(requests)

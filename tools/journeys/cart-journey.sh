@@ -37,37 +37,58 @@ convert -size 1200x1800 xc:'#3050c0' "$home/Abzuege/blau.jpg"
 drag_source="$home/drag-source"
 g++ -std=c++17 -fPIC "$root/tools/drag-source/main.cpp" -o "$drag_source" $(pkg-config --cflags --libs Qt5Widgets)
 
+# The part of tav's main window below the menu bar and the headline.
+below_headline() { tav_window; echo "${WIDTH}x$((HEIGHT - 70))+${X}+$((Y + 70))"; }
+# The part of the screen the window $1 covers.
+window_part() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
+}
+away() { xdotool mousemove "$(screen_size | cut -d' ' -f1)" "$(screen_size | cut -d' ' -f2)"; sleep 0.5; }
+
 start_tav
-click 175 $((298 + $(start_page_shift))) 1 4     # start page: "Fotoabzüge bestellen"
+click_text "Fotoabzüge bestellen" 1               # start page
 expect_lines "TAV:MODECHANGE TO:8" 1 "Fotoabzüge bestellen"
 xdotool key Escape; sleep 1
 "$drag_source" "$home"/Abzuege/*.jpg >"$out/drag-source.log" 2>&1 &
 companions="$companions $!"
-sleep 2
-xdotool mousemove 60 40 mousedown 1; sleep 0.5
-for point in "200 200" "500 350" "760 420" "800 400"; do xdotool mousemove $point; sleep 0.3; done
-xdotool mouseup 1; sleep 3
+source_window=$(wait_for_window "^drag-source$")
+[ -n "$source_window" ] || fail "the drag source's window did not show"
+eval "$(xdotool getwindowgeometry --shell "$source_window")"
+from_x=$((X + WIDTH / 2)); from_y=$((Y + HEIGHT / 2))
+# The photos go onto the grid, which fills the middle of tav's window.
+tav_window
+to_x=$((X + WIDTH / 2)); to_y=$((Y + HEIGHT / 2))
+xdotool mousemove "$from_x" "$from_y" mousedown 1; sleep 0.5
+for step in 1 2 3 4; do
+  xdotool mousemove $((from_x + (to_x - from_x) * step / 4)) $((from_y + (to_y - from_y) * step / 4)); sleep 0.3
+done
+xdotool mousemove $((to_x + 5)) $((to_y + 5)); sleep 0.3
+xdotool mouseup 1
+for _ in $(seq 20); do grep -q "drop accepted" "$out/drag-source.log" && break; sleep 0.5; done
 grep -q "drop accepted" "$out/drag-source.log" || fail "the grid refused the photos"
-click 1205 750 1 3                               # "In den Warenkorb"
+click_text "In den Warenkorb" 1
 expect_lines "TAV:MODECHANGE TO:4" 1 "In den Warenkorb"
 expect_lines "CART BEGIN" 1 "the cart page"
-xdotool mousemove 1400 880; sleep 1
+away
 shot 1-warenkorb
 
 grep -q "CART POSITION:1 x Fotoabzug" "$log" || fail "the cart listing does not name the prints"
 
-click 416 254 1 3                                # the row's "Bearbeiten"
+click_text "Bearbeiten" 1 "$(below_headline)"    # the row's "Bearbeiten"
 expect_lines "TAV:MODECHANGE TO:8" 2 "Bearbeiten on the cart row"
-xdotool mousemove 1400 880; sleep 1
+away
 shot 2-fotoabzuege
-click 1205 750 1 3                               # "In den Warenkorb"
+click_text "In den Warenkorb" 1
 expect_lines "TAV:MODECHANGE TO:4" 2 "back into the cart"
 
 listed=$(grep -c "CART POSITION" "$log")
-click 516 254 1 2                                # the row's "Löschen"
+click_text "Löschen" 1 "$(below_headline)"       # the row's "Löschen"
+wait_for_text "Ja" >/dev/null || exit 1
 shot 3-frage
-click 822 438 1 2                                # "Ja"
-xdotool mousemove 1400 880; sleep 1
+click_text "Ja" 1
+for _ in $(seq 20); do [ -f "$cart/shopcart.vbk" ] || break; sleep 0.5; done
+away
 shot 4-leer
 [ -f "$cart/shopcart.vbk" ] && fail "shopcart.vbk is still there after deleting the last position"
 [ "$(grep -c "CART POSITION" "$log")" -eq "$listed" ] || fail "the cart page still lists a position after the deletion"
@@ -79,40 +100,33 @@ project="$home/Urlaub.xvbk/data.vbk"
 cp "$out/project/Urlaub.vbk" "$project"
 start_tav "$project"
 expect_lines "TAV:MODECHANGE TO:2" 1 "opening the book"
-# The second start keeps the window where the first one left it: clicks
-# below are relative to the main window.
-main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
-[ -n "$main" ] || fail "no main window after the second start"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-mx=$X; my=$Y
-at() { click $((mx + $1)) $((my + $2)) 1 "${3:-1}"; }
-at 1211 777 4                                    # "In den Warenkorb" under the storyboard
+click_text "In den Warenkorb" 1                  # under the storyboard
 expect_lines "TAV:MODECHANGE TO:4" 3 "the book into the cart"
-xdotool mousemove 1400 880; sleep 1
+away
 shot 5-buch
 
-at 419 393 3                                     # the gift box's "Farbe wählen"
-variants=$(window_named "Farbe wählen")
+click_text "Farbe wählen" 1                      # the gift box's
+variants=$(wait_for_window "Farbe wählen")
 [ -n "$variants" ] || fail "the colour choice of the gift box did not open"
 shot 6-farbe
-eval "$(xdotool getwindowgeometry --shell "$variants")"
-click $((X + 133)) $((Y + 98)) 1 1               # "weiß"
-click $((X + 493)) $((Y + 536)) 1 3              # "OK"
-[ -z "$(window_named "Farbe wählen")" ] || fail "the colour choice stayed open"
-xdotool mousemove 1400 880; sleep 1
+click_text "weiß" 1 "$(window_part "$variants")"
+click_text "OK" 1 "$(window_part "$variants")"
+wait_for_no_window "Farbe wählen" || fail "the colour choice stayed open"
+for _ in $(seq 20); do grep -q 'color=weiß' "$cart/shopcart.vbk" 2>/dev/null && break; sleep 0.5; done
+away
 shot 7-geschenkbox
 grep -q 'color=weiß' "$cart/shopcart.vbk" || fail "the cart file lacks the white gift box"
 
-at 415 40 3                                       # tool bar: "Preisliste"
-prices=$(window_named "Preisliste")
+click_text "Preisliste" 1 "$(tav_window_part 0 0 "$WIDTH" 70)"   # tool bar
+prices=$(wait_for_window "Preisliste")
 [ -n "$prices" ] || fail "the price list did not open"
 shot 8-preisliste
 xdotool windowfocus "$prices" 2>/dev/null || true
-xdotool key Escape; sleep 1
-[ -z "$(window_named "Preisliste")" ] || fail "the price list did not close"
+xdotool key Escape
+wait_for_no_window "Preisliste" || fail "the price list did not close"
 
 prompts=$(grep -c "SlipCaseAddDialog" "$log" || true)
-at 419 319 5                                     # the slipcase's "Jetzt gestalten"
+click_text "Jetzt gestalten" 1                   # the slipcase's
 expect_lines "TAV:MODECHANGE TO:2" 2 "Jetzt gestalten"
 [ "$(grep -c "SlipCaseAddDialog" "$log" || true)" -eq "$prompts" ] || fail "designing the slipcase asked first"
 shot 9-schuber

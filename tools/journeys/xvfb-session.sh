@@ -177,10 +177,12 @@ find_text() {
     left="${3#*+}"; top="${left#*+}"; left="${left%%+*}"
   fi
   # Short words alone (a list's "Frau") are missed by one way of reading
-  # and found by another: four ways, until one finds the words. The last
-  # reads black and white: a default button's blue frame hides its word
-  # from the others.
-  for reading in "200 3" "200 11" "300 3" "200 3 -colorspace gray -threshold 60%"; do
+  # and found by another: five ways, until one finds the words. The last
+  # two read black and white: a default button's blue frame hides its word
+  # from the others, and a button's word beside its icon ("✓ OK") is read
+  # as one block of text at three times the size.
+  for reading in "200 3" "200 11" "300 3" "200 3 -colorspace gray -threshold 60%" \
+    "300 6 -colorspace gray -threshold 50%"; do
     set -- "$1" "${2:-1}" "${3:-}" $reading
     convert "$picture" "${@:6}" -resize "$4%" "$picture.big.png"
     place="$(OMP_THREAD_LIMIT=1 tesseract "$picture.big.png" - -l deu --psm "$5" tsv 2>/dev/null |
@@ -247,4 +249,107 @@ wait_for_quit() {
   for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
   kill -0 "$tav" 2>/dev/null && fail "tav did not quit"
   wait "$tav" 2>/dev/null || true
+}
+
+# Finding what carries no word of its own, and waiting for what is awaited
+# instead of a fixed sleep.
+# The place and size of tav's largest visible window (the main window):
+# sets X, Y, WIDTH and HEIGHT, or fails the journey.
+tav_window() {
+  local w best=0 geometry=""
+  for w in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ $((WIDTH * HEIGHT)) -gt "$best" ] && { best=$((WIDTH * HEIGHT)); geometry="$X $Y $WIDTH $HEIGHT"; }
+  done
+  [ -n "$geometry" ] || fail "tav shows no window"
+  read -r X Y WIDTH HEIGHT <<<"$geometry"
+}
+# The part WxH+X+Y of tav's main window from $1,$2 (relative to the
+# window) of $3 × $4 pixels, for find_text and click_text.
+tav_window_part() {
+  tav_window
+  echo "${3}x${4}+$((X + $1))+$((Y + $2))"
+}
+# Where the pixels of exactly the colour $1 (#rrggbb) lie on the screen, or
+# in the part $2 (WxH+X+Y): prints "x y" of their middle (the centre of
+# their mass, inside a frame partly covered from one side) and "left top
+# right bottom" of their box, or nothing when there are none. For the
+# spots a person knows by their colour: an empty photo area, a page.
+colour_place() {
+  local picture="$home/.colour.ppm" left=0 top=0
+  import -window root "$picture"
+  if [ -n "${2:-}" ]; then
+    convert "$picture" -crop "$2" +repage "$picture"
+    left="${2#*+}"; top="${left#*+}"; left="${left%%+*}"
+  fi
+  convert "$picture" -depth 8 "ppm:$picture"
+  python3 - "$picture" "$1" "$left" "$top" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, at = [], 0
+while len(fields) < 4:  # "P6 width height 255" and one blank
+    while data[at:at + 1].isspace(): at += 1
+    start = at
+    while not data[at:at + 1].isspace(): at += 1
+    fields.append(data[start:at])
+at += 1
+width, height = int(fields[1]), int(fields[2])
+colour = bytes.fromhex(sys.argv[2].lstrip("#"))
+left, top = int(sys.argv[3]), int(sys.argv[4])
+count = sx = sy = 0
+x0, y0, x1, y1 = width, height, -1, -1
+for y in range(height):
+    row = data[at + y * width * 3:at + (y + 1) * width * 3]
+    i = row.find(colour)
+    while i != -1:
+        if i % 3 == 0:
+            x = i // 3
+            count += 1; sx += x; sy += y
+            x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x), max(y1, y)
+        i = row.find(colour, i + 1)
+if count:
+    print(left + sx // count, top + sy // count, left + x0, top + y0, left + x1, top + y1)
+PY
+}
+# Looks $2 times (20), a second apart, for the words of $1 (in the part $3;
+# their $4-th place, default 1) and prints their place; fails the journey
+# naming them otherwise (called as place="$(wait_for_text …)" || exit 1,
+# so that the failure ends the journey).
+wait_for_text() {
+  local place _
+  for _ in $(seq "${2:-20}"); do
+    place="$(find_text "$1" "${4:-1}" "${3:-}")"
+    [ -n "$place" ] && { echo "$place"; return 0; }
+    sleep 1
+  done
+  fail "\"$1\" did not show on the screen"
+}
+# Clicks $2,$3 pixels beside the words of $1 (for a field below its label),
+# once they show; then waits $4 seconds (1); $5 as for find_text.
+click_beside_text() {
+  local place x y
+  place="$(wait_for_text "$1" 20 "${5:-}")" || exit 1
+  read -r x y <<<"$place"
+  click $((x + $2)) $((y + $3)) 1 "${4:-1}"
+}
+# Waits up to $2 seconds (20) for a visible window whose name matches $1 and
+# prints its id; prints nothing when none comes.
+wait_for_window() {
+  local id="" _
+  for _ in $(seq $((${2:-20} * 2))); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
+    [ -n "$id" ] && break
+    sleep 0.5
+  done
+  echo "$id"
+}
+# Waits up to $2 seconds (20) until no visible window's name matches $1;
+# non-zero when one still does.
+wait_for_no_window() {
+  local _
+  for _ in $(seq $((${2:-20} * 2))); do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)" ] && return 0
+    sleep 0.5
+  done
+  return 1
 }
