@@ -15,6 +15,7 @@
 // unreadable cart, 2 on wrong arguments.
 //   process-order [--quit] [--iso <image>] [--keep-production <folder>] <data-folder>
 #include "KXAPMStatus.h"
+#include "KXBackgroundWorkEnd.h"
 #include "KXCDBurnHelper.h"
 #include "KXCDBurner.h"
 #include "KXCustomer.h"
@@ -142,6 +143,9 @@ int main(int argc, char** argv)
     qputenv("TAV_PROMPTS", "defaults");
     KXWebEngineSandbox::switchOffForRoot();
     QApplication application(argc, argv);
+    // Every thread the run started ends before main returns, whichever
+    // way it returns (a failed pricing leaves its network thread).
+    const KXBackgroundWorkEnd backgroundWorkEnd;
     // Held until the program ends: two runs on one cart would order twice.
     KXDataFolderLock dataFolderLock(dataFolder.absolutePath());
     if (!dataFolderLock.tryLock()) {
