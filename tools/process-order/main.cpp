@@ -225,7 +225,7 @@ int main(int argc, char** argv)
             out << "group " << group.value() << ": " << (cart->isTransmitted(group) ? "transmitted" : "open") << "\n";
         const QString kept = screen->thread()->keptInCartReason();
         if (!kept.isEmpty())
-            out << "kept in the cart: " << QString(kept).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
+            out << "told: " << QString(kept).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
         out.flush();
         if (quitWhenDone)
             QTimer::singleShot(0, &application, &QApplication::quit);

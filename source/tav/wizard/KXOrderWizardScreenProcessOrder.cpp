@@ -375,9 +375,10 @@ void KXOrderWizardScreenProcessOrder::tellKeptInCart()
     bool open = false;
     for (const KXShippingGroupId& group : cart->orderedShippingGroups())
         open = open || !cart->isTransmitted(group);
-    // The worker may know more than that the run ended early.
+    // The worker may know more than that the run ended early, also when
+    // nothing stays: an order finished before the cart was lowered.
     const QString reason = myThread->keptInCartReason();
-    if (open)
+    if (open || !reason.isEmpty())
         KXRequestCommon::instance()->information(KXRequest::hintString(), reason.isEmpty() ? keptInCartText() : reason);
 }
 
