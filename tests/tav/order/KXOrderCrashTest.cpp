@@ -1070,3 +1070,61 @@ INSTANTIATE_TEST_SUITE_P(OrderCrash, ChangedAfterAKill, ::testing::ValuesIn(chan
                          [](const ::testing::TestParamInfo<ChangedAfterKill>& info) {
                              return caseName(CartKind::Prints, info.param.point) + "_" + changeName(info.param.change);
                          });
+
+// A network failure of the declaration that outlasts every attempt: the run
+// fails and says why on standard error, in the words of the prompt a person
+// would have seen, with the question whether to try again; the group stays
+// in the cart. The requests' silence is capped at 2 seconds.
+namespace ordercrash {
+struct NetworkFailure
+{
+    const char* kind;
+    const char* told;
+};
+
+void PrintTo(const NetworkFailure& failure, std::ostream* os)
+{
+    *os << failure.kind;
+}
+
+class NetworkFailureOfTheDeclaration : public OrderCrashFixture, public ::testing::WithParamInterface<NetworkFailure>
+{
+};
+}
+
+TEST_P(NetworkFailureOfTheDeclaration, TheRunFailsAndSaysWhy)
+{
+    ASSERT_TRUE(myRoot.isValid());
+    fillCart(CartKind::Prints);
+    QString error;
+    ASSERT_TRUE(startServer(0, &error)) << error.toStdString();
+    const QByteArray hostile = QStringLiteral("{\"hostile\": {\"kind\": \"%1\", \"on\": \"declaration\", \"count\": 100}}")
+                                   .arg(QLatin1String(GetParam().kind))
+                                   .toUtf8();
+    ASSERT_EQ(KXLoopbackTestClient(serverUrl()).post("/control", hostile).status, 200);
+
+    QProcessEnvironment environment = childEnvironment();
+    environment.insert(QStringLiteral("TAV_SERVER_URL"), serverUrl().toString());
+    environment.insert(QStringLiteral("TAV_LONGEST_SILENCE_S"), QStringLiteral("2"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(KXTestPaths::built(QStringLiteral("process-order")), {QStringLiteral("--quit"), dataFolder()});
+    const OrderRun run = endOf(&program);
+
+    EXPECT_EQ(run.code, 1) << run.describe();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("run: failure"))) << run.describe();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("process-order: Achtung: ") + QString::fromUtf8(GetParam().told)))
+        << run.describe();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Wollen Sie es noch einmal versuchen?"))) << run.describe();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Die Bestellung wurde nicht abgeschlossen. Sie bleibt im Warenkorb")))
+        << run.describe();
+    EXPECT_EQ(groupsInCart(), (QSet<int>{2, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NetworkFailureOfTheDeclaration,
+                         ::testing::Values(NetworkFailure{"silence", "Keine Antwort seit 2 Sekunden."},
+                                           NetworkFailure{"trickle", "Der Server antwortet sehr langsam: in 2 Sekunden"},
+                                           NetworkFailure{"http500", "Serverfehler (HTTP 500)."}),
+                         [](const ::testing::TestParamInfo<NetworkFailure>& info) {
+                             return std::string(info.param.kind);
+                         });
