@@ -589,10 +589,13 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
         emit startFormBasedPayment(startUrl, successUrl, failureUrl, false, true);
         emit isLatePayment(false);
     }
-    if (result.errorOccurred())
+    if (result.errorOccurred()) {
         myErrorHistory.append(ORDER_SERVER_ERROR, result.error().errorMessage(), result.error().severity());
+        // The progress shows what was done: no declaration was accepted.
+        return Declaration::Failed;
+    }
     emit indicatePercentProgress(100);
-    return result.errorOccurred() ? Declaration::Failed : Declaration::Declared;
+    return Declaration::Declared;
 }
 
 bool KXProcessOrderThread::uploadImages()

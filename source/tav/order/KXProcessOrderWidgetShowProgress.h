@@ -37,6 +37,10 @@ public slots:
     void incrementProgress();
     void beginCDBurnAction(uint flag);
     void endCDBurnAction(uint flag);
+    // A run that failed: the task stops where it stood, its bar at the
+    // steps done (a busy bar at none), never full, and the line says the
+    // task was not finished.
+    void stopUnfinished();
 
 private:
     QProgressBar* myBar = nullptr;

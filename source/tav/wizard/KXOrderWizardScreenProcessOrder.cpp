@@ -345,6 +345,7 @@ void KXOrderWizardScreenProcessOrder::onFinish()
         if (!myAborted)
             finished();
     } else if (!myAborted) {
+        myProgressWidget->stopUnfinished();
         const QList<KXError> serverErrors = myThread->errorHistroy().errorsOfType(KXProcessOrderThread::ORDER_SERVER_ERROR);
         const int severity = serverErrors.isEmpty() ? 0 : serverErrors.last().severity;
         if (severity == PAYMENT_SEVERITY) {

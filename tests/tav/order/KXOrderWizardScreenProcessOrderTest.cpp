@@ -5,15 +5,18 @@
 #include "KXCDBurnHelper.h"
 #include "KXCDBurnerLinux.h"
 #include "KXCartFixture.h"
+#include "KXNetworkClient.h"
 #include "KXOrderGroup.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXPlatformIndependent.h"
 #include "KXProcessOrderThread.h"
+#include "KXProcessOrderWidgetShowProgress.h"
 #include "KXRequest.h"
 #include "KXXTCIOrderCalculationHandler.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,6 +88,69 @@ TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
 
 INSTANTIATE_TEST_SUITE_P(Severity, ProcessingScreenEnd,
                          ::testing::Values(RunEnd{"Payment", 9, true}, RunEnd{"Other", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A declaration that the server refuses or never answers, and "Nein" to
+// trying again.
+struct FailedDeclaration
+{
+    const char* name;
+    bool silent;
+};
+
+class FailedRunProgress : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<FailedDeclaration>
+{
+protected:
+    void TearDown() override
+    {
+        KXRequest::setAnswerer(nullptr);
+        KXNetworkClient::setLongestSilence(0);
+        WizardAgainstLoopbackServer::TearDown();
+    }
+};
+}
+
+// The progress line shows what was done: no declaration was accepted, so
+// the run does not end at a full bar, and the line says the task was not
+// finished.
+TEST_P(FailedRunProgress, EndsBelowTheFullBarAndSaysSo)
+{
+    KXCartFixture cart;
+    cart.add(1001);
+    createWizard(0, 1);
+    ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
+                     .errorOccurred());
+    if (GetParam().silent) {
+        KXNetworkClient::setLongestSilence(1);
+        ASSERT_TRUE(server.control(QJsonObject{
+            {QStringLiteral("hostile"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("silence")},
+                                                    {QStringLiteral("on"), QStringLiteral("declaration")},
+                                                    {QStringLiteral("count"), 100}}}}));
+    } else {
+        server.failNextRequests(1, 50, 2);
+    }
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    wizard->show();
+    wizard->showPage(screen->widget());
+    auto* progress = screen->widget()->findChild<KXProcessOrderWidgetShowProgress*>();
+    ASSERT_NE(progress, nullptr);
+
+    ASSERT_TRUE(screen->autoRun());
+    screen->thread()->waitAndProcessEvents();
+    QCoreApplication::processEvents();
+
+    ASSERT_FALSE(screen->thread()->success());
+    // A bar with a range (not a busy one) at no step done.
+    EXPECT_GT(progress->barMaximum(), 0);
+    EXPECT_EQ(progress->barValue(), 0) << progress->barMaximum();
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Bestellung wird übermittelt... – nicht abgeschlossen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Declaration, FailedRunProgress,
+                         ::testing::Values(FailedDeclaration{"Refused", false}, FailedDeclaration{"Silent", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Once the order is placed at the server, "Abbrechen" cannot be pressed
