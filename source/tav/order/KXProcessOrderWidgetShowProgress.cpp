@@ -195,3 +195,13 @@ void KXProcessOrderWidgetShowProgress::stopUnfinished()
                                           : tr("%1 – nicht abgeschlossen").arg(myTaskName));
     KXPlatformIndependent::instance()->applicationProgressReset(0);
 }
+
+void KXProcessOrderWidgetShowProgress::completeTask()
+{
+    const int maximum = qMax(1, myBar->maximum());
+    myBar->setRange(0, maximum);
+    myCurrentStep = maximum;
+    myBar->setValue(maximum);
+    myLabel->setText(myTaskName);
+    KXPlatformIndependent::instance()->applicationProgressReset(0);
+}

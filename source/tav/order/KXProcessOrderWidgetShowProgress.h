@@ -41,6 +41,9 @@ public slots:
     // steps done (a busy bar at none), never full, and the line says the
     // task was not finished.
     void stopUnfinished();
+    // A run that succeeded: the last task shows done, also one that had no
+    // steps of its own (a busy bar while its answer was awaited).
+    void completeTask();
 
 private:
     QProgressBar* myBar = nullptr;

@@ -342,6 +342,7 @@ void KXOrderWizardScreenProcessOrder::onFinish()
         // The order is placed at the server: cancelling now would only
         // hide its confirmation and leave it in the cart to be sent twice.
         setCancelEnabled(false);
+        myProgressWidget->completeTask();
         if (!myAborted)
             finished();
     } else if (!myAborted) {

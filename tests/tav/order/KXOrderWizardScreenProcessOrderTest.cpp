@@ -153,6 +153,32 @@ INSTANTIATE_TEST_SUITE_P(Declaration, FailedRunProgress,
                          ::testing::Values(FailedDeclaration{"Refused", false}, FailedDeclaration{"Silent", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The order was placed: the line ends at a full bar, whatever the last
+// task reported.
+TEST_F(WizardAgainstLoopbackServer, ASuccessfulRunEndsAtAFullBar)
+{
+    KXCartFixture cart;
+    cart.add(1001);
+    createWizard(0, 1);
+    ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
+                     .errorOccurred());
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    wizard->show();
+    wizard->showPage(screen->widget());
+    auto* progress = screen->widget()->findChild<KXProcessOrderWidgetShowProgress*>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(screen->autoRun());
+    screen->thread()->waitAndProcessEvents();
+    QCoreApplication::processEvents();
+    KXRequest::setAnswerer(nullptr);
+
+    ASSERT_TRUE(screen->thread()->success());
+    EXPECT_GT(progress->barMaximum(), 0);
+    EXPECT_EQ(progress->barValue(), progress->barMaximum());
+}
+
 // Once the order is placed at the server, "Abbrechen" cannot be pressed
 // any more: the order exists whatever the wizard does.
 TEST_F(WizardAgainstLoopbackServer, AfterTheOrderIsSentCancellingIsNoLongerOffered)
