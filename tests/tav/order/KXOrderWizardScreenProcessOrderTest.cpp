@@ -91,15 +91,17 @@ INSTANTIATE_TEST_SUITE_P(Severity, ProcessingScreenEnd,
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
-// A declaration that the server refuses or never answers, and "Nein" to
-// trying again.
-struct FailedDeclaration
+// How the declaration fares: accepted, refused by the server, or never
+// answered; "Nein" to trying again.
+enum class Declared { Accepted, Refused, Silent };
+
+struct RunProgress
 {
     const char* name;
-    bool silent;
+    Declared declared;
 };
 
-class FailedRunProgress : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<FailedDeclaration>
+class ProcessingProgress : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<RunProgress>
 {
 protected:
     void TearDown() override
@@ -111,23 +113,24 @@ protected:
 };
 }
 
-// The progress line shows what was done: no declaration was accepted, so
-// the run does not end at a full bar, and the line says the task was not
-// finished.
-TEST_P(FailedRunProgress, EndsBelowTheFullBarAndSaysSo)
+// The progress line shows what was done: a run whose declaration was not
+// accepted does not end at a full bar (nor a busy one), and the line says
+// the task was not finished; a placed order ends at a full bar, whatever
+// its last task reported.
+TEST_P(ProcessingProgress, EndsAtWhatWasDone)
 {
     KXCartFixture cart;
     cart.add(1001);
     createWizard(0, 1);
     ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
                      .errorOccurred());
-    if (GetParam().silent) {
+    if (GetParam().declared == Declared::Silent) {
         KXNetworkClient::setLongestSilence(1);
         ASSERT_TRUE(server.control(QJsonObject{
             {QStringLiteral("hostile"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("silence")},
                                                     {QStringLiteral("on"), QStringLiteral("declaration")},
                                                     {QStringLiteral("count"), 100}}}}));
-    } else {
+    } else if (GetParam().declared == Declared::Refused) {
         server.failNextRequests(1, 50, 2);
     }
     KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
@@ -142,42 +145,22 @@ TEST_P(FailedRunProgress, EndsBelowTheFullBarAndSaysSo)
     screen->thread()->waitAndProcessEvents();
     QCoreApplication::processEvents();
 
-    ASSERT_FALSE(screen->thread()->success());
-    // A bar with a range (not a busy one) at no step done.
+    const bool accepted = GetParam().declared == Declared::Accepted;
+    ASSERT_EQ(screen->thread()->success(), accepted);
     EXPECT_GT(progress->barMaximum(), 0);
-    EXPECT_EQ(progress->barValue(), 0) << progress->barMaximum();
-    EXPECT_EQ(progress->labelText(), QStringLiteral("Bestellung wird übermittelt... – nicht abgeschlossen"));
+    EXPECT_EQ(progress->barValue(), accepted ? progress->barMaximum() : 0) << progress->barMaximum();
+    if (accepted)
+        EXPECT_FALSE(progress->labelText().contains(QStringLiteral("nicht abgeschlossen")))
+            << progress->labelText().toStdString();
+    else
+        EXPECT_EQ(progress->labelText(), QStringLiteral("Bestellung wird übermittelt... – nicht abgeschlossen"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Declaration, FailedRunProgress,
-                         ::testing::Values(FailedDeclaration{"Refused", false}, FailedDeclaration{"Silent", true}),
+INSTANTIATE_TEST_SUITE_P(Declaration, ProcessingProgress,
+                         ::testing::Values(RunProgress{"Accepted", Declared::Accepted},
+                                           RunProgress{"Refused", Declared::Refused},
+                                           RunProgress{"Silent", Declared::Silent}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The order was placed: the line ends at a full bar, whatever the last
-// task reported.
-TEST_F(WizardAgainstLoopbackServer, ASuccessfulRunEndsAtAFullBar)
-{
-    KXCartFixture cart;
-    cart.add(1001);
-    createWizard(0, 1);
-    ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
-                     .errorOccurred());
-    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
-    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
-        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
-    wizard->show();
-    wizard->showPage(screen->widget());
-    auto* progress = screen->widget()->findChild<KXProcessOrderWidgetShowProgress*>();
-    ASSERT_NE(progress, nullptr);
-    ASSERT_TRUE(screen->autoRun());
-    screen->thread()->waitAndProcessEvents();
-    QCoreApplication::processEvents();
-    KXRequest::setAnswerer(nullptr);
-
-    ASSERT_TRUE(screen->thread()->success());
-    EXPECT_GT(progress->barMaximum(), 0);
-    EXPECT_EQ(progress->barValue(), progress->barMaximum());
-}
 
 // Once the order is placed at the server, "Abbrechen" cannot be pressed
 // any more: the order exists whatever the wizard does.
