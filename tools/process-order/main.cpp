@@ -62,8 +62,8 @@ KXPromptAnswer tellAndAnswerByDefault(const KXPrompt& prompt)
     QString text = prompt.text;
     if (!prompt.details.isEmpty())
         text += QLatin1Char('\n') + prompt.details;
-    QTextStream(stderr) << "process-order: " << (prompt.title.isEmpty() ? QString() : prompt.title + QStringLiteral(": "))
-                        << text << "\n";
+    const QString title = prompt.title.isEmpty() ? QString() : prompt.title + QStringLiteral(": ");
+    QTextStream(stderr) << "process-order: " << title << text << "\n";
     return KXRequest::defaultAnswer(prompt);
 }
 
