@@ -44,6 +44,12 @@ QDomElement KXLoopbackAnswer::addContentElement(const QString& name, const QStri
     return element;
 }
 
+void KXLoopbackAnswer::addContentCopy(const QDomElement& element)
+{
+    if (!element.isNull())
+        content().appendChild(myDocument.importNode(element, true));
+}
+
 void KXLoopbackAnswer::setError(int code, int severity, const QString& message, const QString& couponCode)
 {
     QDomElement error = myRoot.firstChildElement(QStringLiteral("error"));

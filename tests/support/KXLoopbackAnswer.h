@@ -22,6 +22,8 @@ public:
     // Created on first use.
     QDomElement content();
     QDomElement addContentElement(const QString& name, const QString& text = QString());
+    // A copy of the element (with its children) into the content.
+    void addContentCopy(const QDomElement& element);
     void setError(int code, int severity, const QString& message, const QString& couponCode = QString());
     void dropContent();
 

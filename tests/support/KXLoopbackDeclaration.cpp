@@ -41,6 +41,11 @@ QString KXLoopbackDeclaration::canonicalText(const QDomElement& request)
     for (QDomElement session = copy.firstChildElement(QStringLiteral("session")); !session.isNull();
          session = copy.firstChildElement(QStringLiteral("session")))
         copy.removeChild(session);
+    // The client's record of what its positions hold is no part of the
+    // order: two declarations of one cart are alike whatever it says.
+    for (QDomElement record = copy.firstChildElement(QStringLiteral("declared_content")); !record.isNull();
+         record = copy.firstChildElement(QStringLiteral("declared_content")))
+        copy.removeChild(record);
     QString text;
     writeCanonical(copy, &text);
     return text;

@@ -198,6 +198,13 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
     }
 }
 
+QString KXLoopbackServer::recordOf(const QDomElement& declaration)
+{
+    QDomDocument record;
+    record.appendChild(record.importNode(declaration.firstChildElement(QStringLiteral("declared_content")), true));
+    return record.documentElement().isNull() ? QString() : record.toString(-1);
+}
+
 KXLoopbackServer::StoredAnswer KXLoopbackServer::answerOnce(const QString& requestKey, const QByteArray& body,
                                                             const std::function<KXLoopbackAnswer()>& make,
                                                             bool* replayed)
@@ -227,8 +234,12 @@ bool KXLoopbackServer::repeats(const StoredAnswer& stored, const QByteArray& bod
     if (stored.request != QLatin1String("orderdeclaration_request"))
         return true;
     QDomDocument document;
-    return document.setContent(body) && !myUploads.isFinished(stored.orderId) &&
-           myDeclarations.declares(stored.orderId, document.documentElement());
+    if (!document.setContent(body) || myUploads.isFinished(stored.orderId) ||
+        !myDeclarations.declares(stored.orderId, document.documentElement()))
+        return false;
+    // The same order with another record of its positions is declared
+    // anew, so that the record kept is the last one.
+    return recordOf(document.documentElement()) == myUploads.declaredContent(stored.orderId);
 }
 
 void KXLoopbackServer::answerUpload(const Request& request, Response* response, KXLoopbackJournal::Entry* entry)
@@ -326,8 +337,16 @@ KXLoopbackAnswer KXLoopbackServer::declare(const QDomElement& request, const QSt
                     family.isNull() ? 1 : family.attribute(QStringLiteral("current_part")).toInt());
     // The key's order, when its declaration is repeated changed.
     const QString sameOrder = myRequestKeys.declaredOrder(requestKey);
-    if (!sameOrder.isEmpty() && myUploads.isFinished(sameOrder))
-        return KXLoopbackAnswer::orderFinished(request.tagName(), sameOrder, myDeclarations.familyId(sameOrder));
+    if (!sameOrder.isEmpty() && myUploads.isFinished(sameOrder)) {
+        KXLoopbackAnswer finished =
+            KXLoopbackAnswer::orderFinished(request.tagName(), sameOrder, myDeclarations.familyId(sameOrder));
+        // What the finished order holds, as its declaration recorded it:
+        // the client compares its cart with this, not with its own file.
+        QDomDocument content;
+        if (content.setContent(myUploads.declaredContent(sameOrder)))
+            finished.addContentCopy(content.documentElement());
+        return finished;
+    }
     const KXLoopbackAnswer answer = myDeclarations.answer(request, baseUrl(), myScenario, sameOrder);
     if (answer.errorCode() != 0 || answer.orderId().isEmpty())
         return answer;
@@ -335,6 +354,7 @@ KXLoopbackAnswer KXLoopbackServer::declare(const QDomElement& request, const QSt
     declared.familyId = myDeclarations.familyId(answer.orderId());
     declared.requestKey = requestKey;
     declared.latePayment = myScenario.latePayment;
+    declared.content = recordOf(request);
     myUploads.declare(answer.orderId(), request, declared);
     if (!sameOrder.isEmpty()) {
         details->insert(QStringLiteral("declared_anew"), true);

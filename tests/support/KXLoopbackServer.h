@@ -151,6 +151,8 @@ private:
                             const std::function<KXLoopbackAnswer()>& make, bool* replayed);
     // Whether the request repeats the one the stored answer answered.
     bool repeats(const StoredAnswer& stored, const QByteArray& body) const;
+    // The "declared_content" record of a declaration as XML; empty without one.
+    static QString recordOf(const QDomElement& declaration);
     void answerOrders(const Request& request, Response* response);
     QJsonObject state() const;
     // Writes the state when it changed; true without a state folder.

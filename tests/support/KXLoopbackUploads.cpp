@@ -195,6 +195,7 @@ QJsonObject KXLoopbackUploads::state() const
         orders.insert(order.key(), QJsonObject{{QStringLiteral("family_id"), order->declared.familyId},
                                                {QStringLiteral("request_key"), order->declared.requestKey},
                                                {QStringLiteral("late_payment"), order->declared.latePayment},
+                                               {QStringLiteral("declared_content"), order->declared.content},
                                                {QStringLiteral("group"), order->group},
                                                {QStringLiteral("form_based"), order->formBased},
                                                {QStringLiteral("finished"), order->finished},
@@ -215,6 +216,7 @@ QStringList KXLoopbackUploads::restore(const QJsonObject& state)
         order.declared.familyId = object.value(QStringLiteral("family_id")).toString();
         order.declared.requestKey = object.value(QStringLiteral("request_key")).toString();
         order.declared.latePayment = object.value(QStringLiteral("late_payment")).toBool();
+        order.declared.content = object.value(QStringLiteral("declared_content")).toString();
         order.group = object.value(QStringLiteral("group")).toInt();
         order.formBased = object.value(QStringLiteral("form_based")).toBool();
         order.finished = object.value(QStringLiteral("finished")).toBool();

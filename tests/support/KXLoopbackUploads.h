@@ -35,6 +35,10 @@ public:
         // Empty when the declaration came without a request key.
         QString requestKey;
         bool latePayment = false;
+        // The client's own record of what the order holds
+        // ("declared_content", as XML), answered when the order was
+        // finished before; empty when the declaration had none.
+        QString content;
     };
 
     // Keeps the arrived files' bytes in the folder; none: their size and
@@ -51,6 +55,7 @@ public:
     // Declared file name -> size that arrived (-1: not yet).
     QMap<QString, qint64> arrivedFiles(const QString& orderId) const;
     bool isFinished(const QString& orderId) const { return myOrders.value(orderId).finished; }
+    QString declaredContent(const QString& orderId) const { return myOrders.value(orderId).declared.content; }
     // The orders as GET /orders lists them:
     // {"orders": [{"id", "family_id", "state": "declared"|"finished",
     //  "request_key", "group", "files": [{"name", "size", "sha256", "path"}],

@@ -74,10 +74,8 @@ log_in_to_order "erika@example.de" "$password"
 screen rechnungsadresse
 advance_to KXOrderWizardScreenPayment
 advance_to KXOrderWizardScreenOrderSummary
-click 1082 658 1 1                               # "Ich habe die AGB gelesen …"
-click 1082 692 1 1                               # "Ich habe die Datenschutzerklärung gelesen …"
-screen zugestimmt
-click 1355 822 1 1                               # "Jetzt kaufen"
+accept_terms
+click_next 1                                     # "Jetzt kaufen"
 for _ in $(seq 120); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
 kill -0 "$tav" 2>/dev/null && fail "tav still runs after Jetzt kaufen"
 status=0

@@ -120,9 +120,9 @@ redeem_coupon() {
   click_text "Einlösen" 4 "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
 
-# On the order check: accepts terms and privacy, sends the order with
-# "Jetzt kaufen" and waits for the confirmation.
-buy_now() {
+# On the order check: ticks the boxes of terms and privacy, found by their
+# sentences wherever the wizard stands.
+accept_terms() {
   # The check boxes stand left of their sentences.
   local sentence place
   for sentence in "Ich habe die AGB" "Ich habe die Datenschutzerklärung"; do
@@ -133,6 +133,12 @@ buy_now() {
     click $(($1 - 10)) "$2" 1 1
   done
   screen zugestimmt
+}
+
+# On the order check: accepts terms and privacy, sends the order with
+# "Jetzt kaufen" and waits for the confirmation.
+buy_now() {
+  accept_terms
   click_next 3                                   # "Jetzt kaufen"
   screen bestellung-laeuft
   local confirmed="WIZARD atShow KXOrderWizardScreenNetFinal"

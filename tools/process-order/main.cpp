@@ -8,19 +8,24 @@
 // --quit the program ends once the run has ended; else the window stays
 // open. Prompts take their default answers (TAV_PROMPTS=defaults), so a
 // failed step of the order is tried again only a few times, with growing
-// pauses (TAV_ORDER_RETRY_BASE_MS), before the run fails. With
+// pauses (TAV_ORDER_RETRY_BASE_MS), before the run fails; every prompt is
+// written to standard error as a person would read it, and
+// TAV_LONGEST_SILENCE_S caps how long a request waits for a silent server
+// (60 s for a declaration otherwise). With
 // --keep-production the files the run produced are copied into that folder
 // when the run ends, before the processing screen empties the preparation
 // folder. Exit code 0 for a successful run, 1 for a failed one or an
 // unreadable cart, 2 on wrong arguments.
 //   process-order [--quit] [--iso <image>] [--keep-production <folder>] <data-folder>
 #include "KXAPMStatus.h"
+#include "KXBackgroundWorkEnd.h"
 #include "KXCDBurnHelper.h"
 #include "KXCDBurner.h"
 #include "KXCustomer.h"
 #include "KXCustomerFieldType.h"
 #include "KXDataFolderLock.h"
 #include "KXImageDiskHandling.h"
+#include "KXNetworkClient.h"
 #include "KXNetworkingError.h"
 #include "KXOrderGroup.h"
 #include "KXOrderSaver.h"
@@ -29,6 +34,7 @@
 #include "KXOrderWizardFactory.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXProcessOrderThread.h"
+#include "KXRequest.h"
 #include "KXWebEngineSandbox.h"
 #include "KXXTCIOrderCalculationHandler.h"
 
@@ -47,6 +53,18 @@ int failWith(const QString& message)
 {
     QTextStream(stderr) << "process-order: " << message << "\n";
     return 1;
+}
+
+// What the run tells the user, who is not there to read it, on standard
+// error as a person would read it in the box; then the box's default.
+KXPromptAnswer tellAndAnswerByDefault(const KXPrompt& prompt)
+{
+    QString text = prompt.text;
+    if (!prompt.details.isEmpty())
+        text += QLatin1Char('\n') + prompt.details;
+    const QString title = prompt.title.isEmpty() ? QString() : prompt.title + QStringLiteral(": ");
+    QTextStream(stderr) << "process-order: " << title << text << "\n";
+    return KXRequest::defaultAnswer(prompt);
 }
 
 // The customer an order needs, as a login would have filled it in.
@@ -140,8 +158,21 @@ int main(int argc, char** argv)
     // The data folder is the program's own for this run.
     qputenv("TAV_DATA_HOME", dataFolder.absolutePath().toLocal8Bit());
     qputenv("TAV_PROMPTS", "defaults");
+    // Every prompt, answered by its default: a failure, a note, a network
+    // error with its question whether to try again ("Keine Antwort seit
+    // ...", "Serverfehler (HTTP 500)."), the note on what stays in the cart.
+    KXRequest::setAnswerer(tellAndAnswerByDefault);
+    // The longest silence of a request in seconds, for scripted runs
+    // against a silent server.
+    bool silenceSet = false;
+    const int longestSilence = qEnvironmentVariableIntValue("TAV_LONGEST_SILENCE_S", &silenceSet);
+    if (silenceSet && longestSilence > 0)
+        KXNetworkClient::setLongestSilence(longestSilence);
     KXWebEngineSandbox::switchOffForRoot();
     QApplication application(argc, argv);
+    // Every thread the run started ends before main returns, whichever
+    // way it returns (a failed pricing leaves its network thread).
+    const KXBackgroundWorkEnd backgroundWorkEnd;
     // Held until the program ends: two runs on one cart would order twice.
     KXDataFolderLock dataFolderLock(dataFolder.absolutePath());
     if (!dataFolderLock.tryLock()) {
@@ -202,13 +233,6 @@ int main(int argc, char** argv)
         QObject::connect(screen->thread(), &KXProcessOrderThread::endTask, screen->thread(),
                          [keptProduction] { keepProduction(keptProduction); }, Qt::DirectConnection);
 
-    // What the run tells the user, who is not there to read it: on
-    // standard error, in the worker's thread as it tells it.
-    for (auto signal : {&KXProcessOrderThread::failure, &KXProcessOrderThread::message}) {
-        QObject::connect(screen->thread(), signal, screen->thread(),
-                         [](const QString& text) { QTextStream(stderr) << "process-order: " << text << "\n"; },
-                         Qt::DirectConnection);
-    }
 
     QTextStream out(stdout);
     out << "processing " << groups.size() << " shipping groups\n";
@@ -221,7 +245,7 @@ int main(int argc, char** argv)
             out << "group " << group.value() << ": " << (cart->isTransmitted(group) ? "transmitted" : "open") << "\n";
         const QString kept = screen->thread()->keptInCartReason();
         if (!kept.isEmpty())
-            out << "kept in the cart: " << QString(kept).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
+            out << "told: " << QString(kept).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
         out.flush();
         if (quitWhenDone)
             QTimer::singleShot(0, &application, &QApplication::quit);

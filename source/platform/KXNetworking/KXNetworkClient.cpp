@@ -3,6 +3,7 @@
 #include "KXNetworkCancel.h"
 #include "KXNetworkQuestions.h"
 #include "KXNetworkTransfer.h"
+#include "KXOwnThreadPool.h"
 #include "KXResponsiveWait.h"
 
 #include <QCoreApplication>
@@ -20,13 +21,11 @@ QString ourWaitText;
 
 // Threads of the GUI thread's requests, apart from the global pool, which
 // photo work may keep busy.
+// Their client (and its connections) goes with the thread, so the threads
+// must end before the program's statics: KXOwnThreadPool::endAll().
 QThreadPool* networkThreads()
 {
-    static QThreadPool* pool = [] {
-        auto* threads = new QThreadPool();
-        threads->setMaxThreadCount(4);
-        return threads;
-    }();
+    static KXOwnThreadPool* const pool = new KXOwnThreadPool(4);
     return pool;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <QTimeLine>
 
-// What the program shows while an order declaration is on its way: a task
-// with a percentage that runs along a time line (the server does not tell
-// its progress), and messages on the way.
+// What the program shows while an order declaration is on its way: a busy
+// task (the server does not tell its progress, and a bar filling by the
+// clock would show work that was not done: 98 % at a silent server), and a
+// message. Whoever sent the declaration sets the bar once it was accepted.
 class KXXTCIOrderDeclarationProcessingSlideShow : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,4 @@ signals:
     void slideShowMessage(const QString& theMessage);
     void slideShowStarted(const QString& theTaskDescription, int theStepCount, bool theShowRemainingTime,
                           bool theShowSpeed);
-
-private:
-    QTimeLine myTimeLine;
 };

@@ -225,8 +225,8 @@ bool KXProcessOrderThread::acceptFinishedBefore(const KXShippingGroupId& group, 
     myDeclarationTransmitted = true;
     emit slideShowMessage(result.error().errorMessage());
     QString orderId;
-    KXDeclaredContent declared;
-    inGuiThread([group, answered, familyId, &orderId, &declared] {
+    KXDeclaredContent recorded;
+    inGuiThread([group, answered, familyId, &orderId, &recorded] {
         KXOrderGroup* cart = KXOrderGroup::instance();
         if (!familyId.isEmpty())
             cart->setOrderFamilyId(familyId);
@@ -235,21 +235,37 @@ bool KXProcessOrderThread::acceptFinishedBefore(const KXShippingGroupId& group, 
         order->setDeclaredOrderId(orderId);
         if (!orderId.isEmpty())
             cart->setOrderId(group, KXOrderId(orderId));
-        declared = order->declaredContent();
+        recorded = order->declaredContent();
     });
-    // The finished order holds what its last accepted declaration held. A
-    // cart of an older program kept no content: the group counts as ordered.
-    const QList<KXDeclaredContent::Rest> rests = declared.isEmpty() ? QList<KXDeclaredContent::Rest>()
-                                                                     : declared.restOf(current);
-    if (rests.isEmpty()) {
+    // What the server answers for the key is what was ordered: the cart
+    // file's record may be older than the order's last declaration, or
+    // altered. Only a server that keeps no content leaves the record.
+    const KXDeclaredContent fromServer =
+        KXDeclaredContent::read(content.firstChildElement(KXXTCIOrderDeclarationHandler::declaredContentElement()));
+    const KXDeclaredContent ordered = fromServer.isEmpty() ? recorded : fromServer;
+    // A cart of an older program kept no content: the group counts as ordered.
+    if (ordered.isEmpty()) {
         markTransmittedAndSave({group});
         return true;
     }
-    keepWhatWasNotOrdered(group, orderId, rests);
+    // Compared both ways: what the cart has beyond the order stays to be
+    // ordered; what the order holds beyond the cart (a count lowered, a
+    // print removed) was ordered all the same and cannot be taken back.
+    const QList<KXDeclaredContent::Rest> notOrdered = ordered.restOf(current);
+    const QList<KXDeclaredContent::Rest> orderedBeyond = current.restOf(ordered);
+    if (notOrdered.isEmpty() && orderedBeyond.isEmpty()) {
+        markTransmittedAndSave({group});
+        return true;
+    }
+    if (notOrdered.isEmpty())
+        markTransmittedAndSave({group});
+    else
+        keepWhatWasNotOrdered(group, notOrdered);
+    tellChangedAfterFinish(orderId, notOrdered, orderedBeyond);
     return false;
 }
 
-void KXProcessOrderThread::keepWhatWasNotOrdered(const KXShippingGroupId& group, const QString& orderId,
+void KXProcessOrderThread::keepWhatWasNotOrdered(const KXShippingGroupId& group,
                                                  const QList<KXDeclaredContent::Rest>& rests)
 {
     inGuiThread([group, rests] {
@@ -269,13 +285,27 @@ void KXProcessOrderThread::keepWhatWasNotOrdered(const KXShippingGroupId& group,
         cart->orderForShippingGroupId(group)->forgetDeclaration();
     });
     saveCart();
+}
+
+void KXProcessOrderThread::tellChangedAfterFinish(const QString& orderId,
+                                                  const QList<KXDeclaredContent::Rest>& notOrdered,
+                                                  const QList<KXDeclaredContent::Rest>& orderedBeyond)
+{
     const QString order = orderId.isEmpty() ? tr("Die Bestellung") : tr("Die Bestellung %1").arg(orderId);
-    const QString sentence =
-        tr("%1 war schon abgeschlossen, bevor der Warenkorb geändert wurde; sie enthält den Stand von damals. Nicht "
-           "darin enthalten und deshalb nicht bestellt:\n\n%2\n\nDiese Positionen bleiben im Warenkorb und können "
-           "erneut bestellt werden.")
-            .arg(order, listed(rests));
-    // Told when the run has ended (the processing screen shows it).
+    QString sentence = tr("%1 war schon abgeschlossen, bevor der Warenkorb geändert wurde; sie enthält den Stand von "
+                          "damals und kann nicht mehr zurückgenommen werden.")
+                           .arg(order);
+    if (!orderedBeyond.isEmpty())
+        sentence += QStringLiteral("\n\n") +
+                    tr("Darin bestellt, aber nicht mehr im Warenkorb (wird so geliefert und berechnet):\n\n%1")
+                        .arg(listed(orderedBeyond));
+    if (!notOrdered.isEmpty())
+        sentence += QStringLiteral("\n\n") +
+                    tr("Nicht darin enthalten und deshalb nicht bestellt:\n\n%1\n\nDiese Positionen bleiben im "
+                       "Warenkorb und können erneut bestellt werden.")
+                        .arg(listed(notOrdered));
+    // Told when the run has ended (the processing screen shows it); the run
+    // did not order what the cart holds, so it does not end as a success.
     setKeptInCartReason(sentence);
     myErrorHistory.append(ORDER_SERVER_ERROR, sentence, 0);
 }
@@ -486,6 +516,7 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
     handler.setRequestKey(key);
     // What this declaration holds; the server keeps it with the key.
     const KXDeclaredContent declared = currentContent(group);
+    handler.setDeclaredContent(declared);
     myReachedPaymentUrl.clear();
     QString startUrl, successUrl, failureUrl;
     bool latePayment = false;
@@ -558,10 +589,13 @@ KXProcessOrderThread::Declaration KXProcessOrderThread::sendOrderDeclaration(con
         emit startFormBasedPayment(startUrl, successUrl, failureUrl, false, true);
         emit isLatePayment(false);
     }
-    if (result.errorOccurred())
+    if (result.errorOccurred()) {
         myErrorHistory.append(ORDER_SERVER_ERROR, result.error().errorMessage(), result.error().severity());
+        // The progress shows what was done: no declaration was accepted.
+        return Declaration::Failed;
+    }
     emit indicatePercentProgress(100);
-    return result.errorOccurred() ? Declaration::Failed : Declaration::Declared;
+    return Declaration::Declared;
 }
 
 bool KXProcessOrderThread::uploadImages()

@@ -63,7 +63,8 @@ public:
     bool isPaymentPending() const { return myPaymentPending; }
     // Why groups of an ended run stay in the cart when the run knows more
     // than that they were not sent (a finish whose answers were lost, a
-    // group that changed after its order was finished); empty otherwise.
+    // group that changed after its order was finished), or what an order
+    // finished before the cart was lowered holds beyond it; empty otherwise.
     QString keptInCartReason() const;
     KXOptimizer* optimizer() const { return myOptimizer; }
     QDir tempDir() const;
@@ -150,15 +151,20 @@ private:
     QString storedRequestKey(const KXShippingGroupId& group, bool renew = false);
     // What the group's positions are now.
     KXDeclaredContent currentContent(const KXShippingGroupId& group) const;
-    // A declaration or finish answered with code 13: the group is ordered,
-    // as far as the key's finished order holds what it has now. False when
-    // part of it stays in the cart.
+    // A declaration or finish answered with code 13: the group is ordered
+    // as the key's finished order (the content the server answers) holds
+    // it. False when the group changed after that order: the user is told
+    // what the order holds beyond the cart and what of the cart it lacks,
+    // which stays in the cart.
     bool acceptFinishedBefore(const KXShippingGroupId& group, const KXNetworkingResult& result,
                               const KXDeclaredContent& current);
     // The part of the group the finished order holds leaves the cart, the
-    // rest stays under no key; the user is told what was not ordered.
-    void keepWhatWasNotOrdered(const KXShippingGroupId& group, const QString& orderId,
-                               const QList<KXDeclaredContent::Rest>& rests);
+    // rest stays under no key.
+    void keepWhatWasNotOrdered(const KXShippingGroupId& group, const QList<KXDeclaredContent::Rest>& rests);
+    // Names what the finished order holds that the cart no longer does, and
+    // what of the cart it lacks; the run then fails.
+    void tellChangedAfterFinish(const QString& orderId, const QList<KXDeclaredContent::Rest>& notOrdered,
+                                const QList<KXDeclaredContent::Rest>& orderedBeyond);
     static bool isFinishedBefore(const KXNetworkingResult& result);
     // The retry question's answer, bounded and paced for scripted runs.
     bool retryAfter(const KXNetworkingResult& result, KXOrderRetryPolicy* policy);

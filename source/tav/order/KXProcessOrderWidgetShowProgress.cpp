@@ -184,3 +184,24 @@ void KXProcessOrderWidgetShowProgress::endCDBurnAction(uint flag)
     }
     myBar->setRange(0, 0);
 }
+
+void KXProcessOrderWidgetShowProgress::stopUnfinished()
+{
+    const int maximum = qMax(1, myBar->maximum());
+    myBar->setRange(0, maximum);
+    // A task whose last step was reported still failed afterwards.
+    myBar->setValue(qMin(myCurrentStep, maximum - 1));
+    myLabel->setText(myTaskName.isEmpty() ? tr("Nicht abgeschlossen")
+                                          : tr("%1 – nicht abgeschlossen").arg(myTaskName));
+    KXPlatformIndependent::instance()->applicationProgressReset(0);
+}
+
+void KXProcessOrderWidgetShowProgress::completeTask()
+{
+    const int maximum = qMax(1, myBar->maximum());
+    myBar->setRange(0, maximum);
+    myCurrentStep = maximum;
+    myBar->setValue(maximum);
+    myLabel->setText(myTaskName);
+    KXPlatformIndependent::instance()->applicationProgressReset(0);
+}

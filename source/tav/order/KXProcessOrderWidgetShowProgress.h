@@ -37,6 +37,13 @@ public slots:
     void incrementProgress();
     void beginCDBurnAction(uint flag);
     void endCDBurnAction(uint flag);
+    // A run that failed: the task stops where it stood, its bar at the
+    // steps done (a busy bar at none), never full, and the line says the
+    // task was not finished.
+    void stopUnfinished();
+    // A run that succeeded: the last task shows done, also one that had no
+    // steps of its own (a busy bar while its answer was awaited).
+    void completeTask();
 
 private:
     QProgressBar* myBar = nullptr;

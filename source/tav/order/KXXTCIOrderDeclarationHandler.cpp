@@ -118,6 +118,10 @@ QString KXXTCIOrderDeclarationHandler::buildOrderDeclarationRequest(KXOptimizer*
             buildOneProduct(root, item, positions, declared);
     }
     buildExtendedPaymentInfo(root, status);
+    if (bill.isValid() && !myDeclaredContent.isEmpty()) {
+        QDomElement content = buildDomElement(root, declaredContentElement());
+        myDeclaredContent.write(content);
+    }
     return document.toString(1);
 }
 

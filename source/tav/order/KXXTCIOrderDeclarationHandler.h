@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXDeclaredContent.h"
 #include "KXXTCIOrderHandlerAbstract.h"
 
 #include <QDomNode>
@@ -41,6 +42,13 @@ public:
 
     void setRequestKey(const QString& key) { myRequestKey = key; }
     QString requestKey() const { return myRequestKey; }
+    // What the declaration holds, position by position, sent along as
+    // "declared_content" after the payment information: the server keeps it
+    // with the order and answers it when the key's order was finished
+    // before, so that a later run compares its cart with what was really
+    // ordered, not with what the cart file says was.
+    void setDeclaredContent(const KXDeclaredContent& content) { myDeclaredContent = content; }
+    static QString declaredContentElement() { return QStringLiteral("declared_content"); }
 
     KXNetworkingResult transmitOrder(KXOptimizer* optimizer, const KXOCRBill& bill, const KXAPMStatus& status,
                                      bool checkForDuplicates);
@@ -80,4 +88,5 @@ private:
     static void removeOlderLogs(const QString& folder, const QString& written, const QString& tag);
 
     QString myRequestKey;
+    KXDeclaredContent myDeclaredContent;
 };

@@ -4,6 +4,7 @@
 #include "KXFotoModeWidget.h"
 
 #include "KXAppearanceConfig.h"
+#include "KXColorListEditor.h"
 #include "KXDialogBase.h"
 #include "KXDrawable.h"
 #include "KXFotoAccess.h"

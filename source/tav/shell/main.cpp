@@ -1,43 +1,21 @@
 #include "KXApplication.h"
-#include "KXBackgroundJobManager.h"
-#include "KXCartPreviewWriter.h"
+#include "KXBackgroundWorkEnd.h"
 #include "KXCommandLineParserTAV.h"
 #include "KXDataFolderLock.h"
 #include "KXDirectoryConfig.h"
 #include "KXInitializer.h"
 #include "KXLaterStart.h"
 #include "KXOSHooks.h"
-#include "KXOpenedPhotosCheck.h"
 #include "KXPlatformIndependent.h"
 #include "KXProgramConfig.h"
 #include "KXProgramInitializer.h"
 #include "KXProgramStartEnvironment.h"
 #include "KXProxyConfiguration.h"
-#include "KXThumbnailCache.h"
 #include "KXWebEngineSandbox.h"
 
 #include <QSurfaceFormat>
-#include <QThreadPool>
 
 namespace {
-// Background jobs (reading a photo folder, thumbnails, the probes of an
-// opened product's photos, the assistant's rankings, cart previews) use Qt's and our objects that go when the
-// program ends: jobs not started are dropped, the running ones end first,
-// and a cart preview still pending is written whole.
-void endBackgroundWork()
-{
-    if (KXCartPreviewWriter::exists())
-        KXCartPreviewWriter::instance()->finishAll();
-    QThreadPool::globalInstance()->clear();
-    QThreadPool::globalInstance()->waitForDone();
-    if (KXThumbnailCache::exists())
-        KXThumbnailCache::instance()->stopReading();
-    if (KXOpenedPhotosCheck::exists())
-        KXOpenedPhotosCheck::instance()->stop();
-    if (KXBackgroundJobManager::exists())
-        KXBackgroundJobManager::prepareShutdown();
-}
-
 // --help is answered before anything needs a display.
 bool printHelpWhenAsked(int argc, char** argv)
 {
@@ -93,6 +71,6 @@ int main(int argc, char** argv)
     // by a static, so that it stays reachable to the end).
     static KXProgramInitializer* const initializer = createProgramInitializer();
     const int result = initializer->run(startupFiles);
-    endBackgroundWork();
+    KXBackgroundWorkEnd::endNow();
     return result;
 }

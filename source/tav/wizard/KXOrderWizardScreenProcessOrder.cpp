@@ -342,9 +342,11 @@ void KXOrderWizardScreenProcessOrder::onFinish()
         // The order is placed at the server: cancelling now would only
         // hide its confirmation and leave it in the cart to be sent twice.
         setCancelEnabled(false);
+        myProgressWidget->completeTask();
         if (!myAborted)
             finished();
     } else if (!myAborted) {
+        myProgressWidget->stopUnfinished();
         const QList<KXError> serverErrors = myThread->errorHistroy().errorsOfType(KXProcessOrderThread::ORDER_SERVER_ERROR);
         const int severity = serverErrors.isEmpty() ? 0 : serverErrors.last().severity;
         if (severity == PAYMENT_SEVERITY) {
@@ -375,9 +377,10 @@ void KXOrderWizardScreenProcessOrder::tellKeptInCart()
     bool open = false;
     for (const KXShippingGroupId& group : cart->orderedShippingGroups())
         open = open || !cart->isTransmitted(group);
-    // The worker may know more than that the run ended early.
+    // The worker may know more than that the run ended early, also when
+    // nothing stays: an order finished before the cart was lowered.
     const QString reason = myThread->keptInCartReason();
-    if (open)
+    if (open || !reason.isEmpty())
         KXRequestCommon::instance()->information(KXRequest::hintString(), reason.isEmpty() ? keptInCartText() : reason);
 }
 

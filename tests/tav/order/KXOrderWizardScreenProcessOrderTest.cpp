@@ -5,15 +5,18 @@
 #include "KXCDBurnHelper.h"
 #include "KXCDBurnerLinux.h"
 #include "KXCartFixture.h"
+#include "KXNetworkClient.h"
 #include "KXOrderGroup.h"
 #include "KXOrderWizardScreenProcessOrder.h"
 #include "KXPlatformIndependent.h"
 #include "KXProcessOrderThread.h"
+#include "KXProcessOrderWidgetShowProgress.h"
 #include "KXRequest.h"
 #include "KXXTCIOrderCalculationHandler.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,6 +88,78 @@ TEST_P(ProcessingScreenEnd, TheLastOrderServerErrorDecidesWhereTheWizardGoes)
 
 INSTANTIATE_TEST_SUITE_P(Severity, ProcessingScreenEnd,
                          ::testing::Values(RunEnd{"Payment", 9, true}, RunEnd{"Other", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// How the declaration fares: accepted, refused by the server, or never
+// answered; "Nein" to trying again.
+enum class Declared { Accepted, Refused, Silent };
+
+struct RunProgress
+{
+    const char* name;
+    Declared declared;
+};
+
+class ProcessingProgress : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<RunProgress>
+{
+protected:
+    void TearDown() override
+    {
+        KXRequest::setAnswerer(nullptr);
+        KXNetworkClient::setLongestSilence(0);
+        WizardAgainstLoopbackServer::TearDown();
+    }
+};
+}
+
+// The progress line shows what was done: a run whose declaration was not
+// accepted does not end at a full bar (nor a busy one), and the line says
+// the task was not finished; a placed order ends at a full bar, whatever
+// its last task reported.
+TEST_P(ProcessingProgress, EndsAtWhatWasDone)
+{
+    KXCartFixture cart;
+    cart.add(1001);
+    createWizard(0, 1);
+    ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
+                     .errorOccurred());
+    if (GetParam().declared == Declared::Silent) {
+        KXNetworkClient::setLongestSilence(1);
+        ASSERT_TRUE(server.control(QJsonObject{
+            {QStringLiteral("hostile"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("silence")},
+                                                    {QStringLiteral("on"), QStringLiteral("declaration")},
+                                                    {QStringLiteral("count"), 100}}}}));
+    } else if (GetParam().declared == Declared::Refused) {
+        server.failNextRequests(1, 50, 2);
+    }
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    wizard->show();
+    wizard->showPage(screen->widget());
+    auto* progress = screen->widget()->findChild<KXProcessOrderWidgetShowProgress*>();
+    ASSERT_NE(progress, nullptr);
+
+    ASSERT_TRUE(screen->autoRun());
+    screen->thread()->waitAndProcessEvents();
+    QCoreApplication::processEvents();
+
+    const bool accepted = GetParam().declared == Declared::Accepted;
+    ASSERT_EQ(screen->thread()->success(), accepted);
+    EXPECT_GT(progress->barMaximum(), 0);
+    EXPECT_EQ(progress->barValue(), accepted ? progress->barMaximum() : 0) << progress->barMaximum();
+    if (accepted)
+        EXPECT_FALSE(progress->labelText().contains(QStringLiteral("nicht abgeschlossen")))
+            << progress->labelText().toStdString();
+    else
+        EXPECT_EQ(progress->labelText(), QStringLiteral("Bestellung wird übermittelt... – nicht abgeschlossen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Declaration, ProcessingProgress,
+                         ::testing::Values(RunProgress{"Accepted", Declared::Accepted},
+                                           RunProgress{"Refused", Declared::Refused},
+                                           RunProgress{"Silent", Declared::Silent}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Once the order is placed at the server, "Abbrechen" cannot be pressed
