@@ -207,6 +207,9 @@ int main(int argc, char** argv)
                                                      : factory->createNetOrderWizard(status));
     if (!wizard)
         return failWith(QStringLiteral("no order wizard for this order"));
+    // No dialog over tav's main window: its end is the program's end, with no
+    // confirmation page to show and no shop session to close.
+    wizard->setParent(nullptr, wizard->windowFlags());
     wizard->resize(1000, 750);
     wizard->show();
     // The writer is chosen before the processing screen starts the run.
