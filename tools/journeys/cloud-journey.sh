@@ -64,7 +64,7 @@ printf '[Ordering]\ndiscountModels=512\n\n[PicVaults]\npostOrderUpload=true\n' >
 
 book_into_cart 1
 screen warenkorb
-click 1071 298 1 4                               # "Weiter zur Kasse" (no store order in this shop)
+click_text "Weiter zur Kasse" 1                 # no store order in this shop
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 log_in_to_order "erika@example.de" "$password"
 advance_to KXOrderWizardScreenOrderSummary
@@ -72,24 +72,35 @@ buy_now
 grep '"request":"orderfinish_request"' "$journal" | grep -q '"error_code":0' || fail "the order was not finished"
 
 # The confirmation closes with "Fertig": the cloud upload follows.
-click 1354 822 1 4                               # "Fertig"
+click_wizard_button "Fertig"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 1 "Fertig on the confirmation"
 screen upload-intro
-click 1051 421 1 2                               # "Registrieren"
+# The intro's buttons stand under its text, which names no button.
+in_wizard() { wizard_place; echo "${WIDTH}x${HEIGHT}+${X}+${Y}"; }
+click_text "Registrieren" 1 "$(in_wizard)"
 expect_lines "UPLOADTOPICVAULTS AT:registration ACTION:show" 1 "Registrieren"
 screen upload-registrierung
-click 1272 822 1 2                               # "Zurück"
+click_wizard_button "Zurück"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 2 "Zurück from the registration"
-click 659 421 1 2                                # "Anmelden"
+# The first "Anmelden" of the intro is its button (its title thanks for
+# the order).
+click_text "Anmelden" 1 "$(in_wizard)"
 expect_lines "UPLOADTOPICVAULTS AT:login ACTION:show" 1 "Anmelden on the intro"
 screen upload-anmeldung
-click 859 492 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
-click 859 524 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
+# The login page's fields stand above its "Anmeldedaten speichern", the
+# button "Anmelden" below it.
+wizard_place
+place="$(TEXT_PLACE=left find_text "Anmeldedaten speichern" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || fail "no \"Anmeldedaten speichern\" on the cloud login page"
+read -r lx ly <<<"$place"
+click $((lx + 60)) $((ly - 64)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
+click $((lx + 60)) $((ly - 32)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
 screen upload-anmeldung-ausgefuellt
-click 859 601 1 4                                # "Anmelden"
+click_text "Anmelden" 1 "${WIDTH}x80+${X}+$((ly + 12))"
 expect_lines "UPLOADTOPICVAULTS AT:uploadstart ACTION:show" 1 "Anmelden at the cloud store"
 screen upload-start
-click 665 527 1 6                                # "Jetzt zu BRIX picVaults hochladen"
+click_text "Jetzt zu BRIX picVaults hochladen" 1 "$(in_wizard)"
+for _ in $(seq 60); do grep -q "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" "$log" && break; sleep 0.5; done
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" 1 "Jetzt zu BRIX picVaults hochladen"
 screen upload-fertig
 # The store's copies are the ordered project, byte for byte.
@@ -101,7 +112,7 @@ ordered="$home/data/shopcart/$(basename "$project_copy" | cut -d- -f2-)"
 cmp -s "$project_copy" "$ordered" || fail "the cloud store's copy differs from the ordered project"
 grep '"request":"picvaults_upload"' "$journal" | grep -q '"kind":"project"' || fail "no project upload in the journal"
 grep '"request":"picvaults_connect"' "$journal" | grep -q '"error_code":0' || fail "the cloud account was not connected"
-click 1358 822 1 3                               # "Schließen"
+click_wizard_button "Schließen"
 expect_lines "UPLOADTOPICVAULTS ACCEPT" 1 "Schließen"
 screen warenkorb-nach-bestellung
 
