@@ -99,7 +99,11 @@ screen upload-anmeldung-ausgefuellt
 click_text "Anmelden" 1 "${WIDTH}x80+${X}+$((ly + 12))"
 expect_lines "UPLOADTOPICVAULTS AT:uploadstart ACTION:show" 1 "Anmelden at the cloud store"
 screen upload-start
-click_text "Jetzt zu BRIX picVaults hochladen" 1 "$(in_wizard)"
+# The page's sentence names the button first.
+place="$(find_text "Jetzt zu BRIX picVaults hochladen" 2 "$(in_wizard)")"
+[ -n "$place" ] || fail "no button \"Jetzt zu BRIX picVaults hochladen\""
+# shellcheck disable=SC2086
+click $place 1 1
 for _ in $(seq 60); do grep -q "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" "$log" && break; sleep 0.5; done
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" 1 "Jetzt zu BRIX picVaults hochladen"
 screen upload-fertig

@@ -133,11 +133,12 @@ accept_terms() {
   done
 }
 # Clicks the button $1 of the wizard's bottom row ("Jetzt kaufen",
-# "Fertig", "Fertigstellen", "Zurück", …), read in that row alone; then
-# waits $2 seconds (1).
+# "Fertig", "Fertigstellen", "Zurück", …), read in that row alone: the
+# line of steps above it names the screen ("Fertig") too. Then waits $2
+# seconds (1).
 click_wizard_button() {
   wizard_place
-  click_text "$1" "${2:-1}" "${WIDTH}x60+${X}+$((Y + HEIGHT - 60))"
+  click_text "$1" "${2:-1}" "${WIDTH}x40+${X}+$((Y + HEIGHT - 40))"
 }
 # Clicks into the wizard's field under the label $1 (its forms set each
 # label right above its field); $2: the how manyth such label (1).
