@@ -122,55 +122,76 @@ screen warenkorb-nach-bestellung
 
 # "Mein Konto" from the "Optionen" menu; the order login may still hold.
 logins=$(grep -c "WIZARD atShow KXOrderWizardScreenLogin" "$log" || true)
-click 1229 39 1 1                                # "Optionen"
-xdotool key Down Down Return; sleep 3            # "Mein Konto"
+main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+[ -n "$main" ] || fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+place="$(find_text "Optionen" 1 "$((WIDTH / 2))x50+$((X + WIDTH / 2))+$((Y + 20))")"
+[ -n "$place" ] || fail "no \"Optionen\" in the headline"
+read -r ox oy <<<"$place"
+click "$ox" "$oy"
+# The menu opens under the button and may reach past the window.
+click_text "Mein Konto" 1 "400x200+$((ox - 100))+${oy}"
+for _ in $(seq 20); do
+  grep -q "WIZARD atShow KXOrderWizardScreenTrampolin" "$log" && break
+  [ "$(grep -c "WIZARD atShow KXOrderWizardScreenLogin" "$log" || true)" -gt "$logins" ] && break
+  sleep 0.5
+done
 if ! grep -q "WIZARD atShow KXOrderWizardScreenTrampolin" "$log"; then
   expect_lines "WIZARD atShow KXOrderWizardScreenLogin" $((logins + 1)) "Mein Konto"
   screen konto-anmeldung
   xdotool type --delay 20 "erika@example.de"; xdotool key Tab; xdotool type --delay 20 "$password"; sleep 0.5
-  xdotool key Return; sleep 4                    # "Anmelden"
+  xdotool key Return                             # "Anmelden"
+  for _ in $(seq 20); do grep -q "WIZARD atShow KXOrderWizardScreenTrampolin" "$log" && break; sleep 0.5; done
 fi
 start_screen() { expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" "$1" "$2"; }
 start_screen 1 "Mein Konto"
 screen konto-start
 starts=1
-# Opens the task of the start screen's link at the height given.
+# Opens the task of the start screen's link named $1 (its heading, above
+# the line that explains it).
 task() {
-  click 330 "$1" 1 2
+  click_text "$1" 1 "$(in_wizard)"
+  for _ in $(seq 20); do grep -q "WIZARD atShow KXOrderWizardScreenMyAccount$2" "$log" && break; sleep 0.5; done
   expect_lines "WIZARD atShow KXOrderWizardScreenMyAccount$2" 1 "the link to $2"
   screen "konto-$3"
 }
-# Back to the start screen by the button given ("Zurück" or the task's Next).
+# Back to the start screen by the button named $1 ("Zurück" or the task's
+# Next).
 back_to_start() {
-  click "$1" 746 1 3
+  click_wizard_button "$1"
   starts=$((starts + 1))
+  for _ in $(seq 20); do
+    [ "$(grep -c "WIZARD atShow KXOrderWizardScreenTrampolin" "$log" || true)" -ge "$starts" ] && break
+    sleep 0.5
+  done
   start_screen "$starts" "$2"
 }
-task 182 ChangePassword passwort
+task "Passwort ändern" ChangePassword passwort
 xdotool type --delay 20 "$password"; xdotool key Tab
 xdotool type --delay 20 "$new_password"; xdotool key Tab
 xdotool type --delay 20 "$new_password"; sleep 0.5
 screen konto-passwort-ausgefuellt
-back_to_start 1170 "the changed password"        # "Änderung übernehmen"
-task 242 ChangeAddress adresse
-back_to_start 1006 "back from the address"           # "Zurück"
-task 301 ChangeNewsletter benachrichtigungen
-click 236 336 1 1                                # "Kundenbefragungen"
+back_to_start "übernehmen" "the changed password"
+task "Meine Adresse / Profil" ChangeAddress adresse
+back_to_start "Zurück" "back from the address"
+task "E-Mail-Benachrichtigungen" ChangeNewsletter benachrichtigungen
+click_text "Kundenbefragungen" 1 "$(in_wizard)"
 screen konto-benachrichtigungen-geaendert
-back_to_start 1130 "the changed notifications"   # "Änderung übernehmen"
-task 360 ChangeEmail login-email
-back_to_start 1006 "back from the login e-mail"  # "Zurück"
-task 419 ShowFotoPacks fotopacks
-back_to_start 1084 "back from the photo packs"   # "Zurück"
-task 478 ShowOrders bestellungen
-back_to_start 1170 "back from the orders"        # "Zurück" (no Next on this screen)
-task 537 DeletePaymentData bezahldaten
-click 1150 746 1 3                               # "Bezahldaten löschen"
+back_to_start "übernehmen" "the changed notifications"
+task "Login-E-Mail ändern" ChangeEmail login-email
+back_to_start "Zurück" "back from the login e-mail"
+task "Fotopacks" ShowFotoPacks fotopacks
+back_to_start "Zurück" "back from the photo packs"
+task "Meine Bestellungen" ShowOrders bestellungen
+back_to_start "Zurück" "back from the orders"     # no Next on this screen
+task "Bezahldaten löschen" DeletePaymentData bezahldaten
+click_wizard_button "Bezahldaten löschen"
+for _ in $(seq 20); do grep -q "WIZARD atNext KXOrderWizardScreenMyAccountDeletePaymentData" "$log" && break; sleep 0.5; done
 expect_lines "WIZARD atNext KXOrderWizardScreenMyAccountDeletePaymentData" 1 "deleting the payment data"
 screen konto-bezahldaten-geloescht
-back_to_start 1020 "back from the payment data"  # "Zurück"
-task 596 Delete konto-loeschen
-xdotool key Escape; sleep 2
+back_to_start "Zurück" "back from the payment data"
+task "Konto löschen" Delete konto-loeschen
+xdotool key Escape; sleep 1
 quit_tav
 
 seen=$(requests)

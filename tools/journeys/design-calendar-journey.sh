@@ -134,14 +134,20 @@ place="$(find_text "Farben")"
 read -r fx fy <<<"$place"
 click $((fx + 41)) $((fy + 118)) 1 1             # green
 expect_line "CalenderDesignDialog ACTION:colorselection NAME:Grün" "the colour filter did not take green"
-xdotool mousemove 640 600; sleep 1
-shot 2-farbe-gruen
-convert "$out/2-farbe-gruen.png" -crop "110x170+$((fx - 22))+$((fy + 17))" +repage -scale 300% "$out/3-farben.png"
-# The chosen colour carries a tick over its middle; the white one keeps its
-# grey ring on the light column.
+xdotool mousemove 640 600
+# The chosen colour carries a tick over its middle (looked for until it is
+# painted, up to ten seconds); the white one keeps its grey ring on the
+# light column.
 read -r r g b < <(mean_colour "$out/1-designauswahl.png" "12x12+$((fx + 35))+$((fy + 112))")
-read -r r2 g2 b2 < <(mean_colour "$out/2-farbe-gruen.png" "12x12+$((fx + 35))+$((fy + 112))")
-[ $(( (r2 - r) * (r2 - r) + (g2 - g) * (g2 - g) + (b2 - b) * (b2 - b) )) -gt 900 ] ||
+ticked() { [ $(( (r2 - r) * (r2 - r) + (g2 - g) * (g2 - g) + (b2 - b) * (b2 - b) )) -gt 900 ]; }
+for _ in $(seq 20); do
+  shot 2-farbe-gruen
+  read -r r2 g2 b2 < <(mean_colour "$out/2-farbe-gruen.png" "12x12+$((fx + 35))+$((fy + 112))")
+  ticked && break
+  sleep 0.5
+done
+convert "$out/2-farbe-gruen.png" -crop "110x170+$((fx - 22))+$((fy + 17))" +repage -scale 300% "$out/3-farben.png"
+ticked ||
   fail "the chosen green shows no tick ($r $g $b before, $r2 $g2 $b2 after)"
 read -r ring _ < <(convert "$out/2-farbe-gruen.png" -crop "1x8+$((fx + 1))+$((fy + 18))" +repage -colorspace gray \
   -format "%[fx:int(255*minima)]\n" info:)

@@ -110,13 +110,15 @@ sleep 1
 screen buch
 cp "$out/$(printf '%02d' "$step")-buch.png" "$out/editor.png"
 xdotool key ctrl+s                               # save: the file dialog asks for a name
-for _ in $(seq 20); do [ -n "$(window_named "Projekt speichern")" ] && break; sleep 0.5; done
-[ -n "$(window_named "Projekt speichern")" ] || fail "Ctrl+S opened no save dialog"
-sleep 0.5
+# Typed only once the dialog has the keyboard.
+saving() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Projekt speichern" ]; }
+for _ in $(seq 20); do saving && break; sleep 0.5; done
+saving || fail "Ctrl+S opened no save dialog with the keyboard"
 xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return
-for _ in $(seq 20); do [ -s "$home/Urlaub.vbk" ] && break; sleep 0.5; done
+photos_in_book() { grep -o 'urlaub-[0-9][0-9]\.jpg' "$home/Urlaub.vbk" 2>/dev/null | sort -u | wc -l; }
+for _ in $(seq 20); do [ "$(photos_in_book)" -eq 20 ] && break; sleep 0.5; done
 [ -s "$home/Urlaub.vbk" ] || fail "the book was not saved"
-used=$(grep -o 'urlaub-[0-9][0-9]\.jpg' "$home/Urlaub.vbk" | sort -u | wc -l)
+used=$(photos_in_book)
 [ "$used" -eq 20 ] || fail "the saved book holds $used of the 20 photos"
 
 # Into the cart: "In den Warenkorb", empty pages kept, "In den Warenkorb

@@ -29,10 +29,11 @@ leave_editor_for_cart() {
   expect_lines "TAV:MODECHANGE TO:4" "$1" "the cart after leaving the editor"
 }
 
-# The order wizard's place: sets X, Y, WIDTH and HEIGHT.
+# The order wizard's place ("Mein Konto" is a wizard of its screens too):
+# sets X, Y, WIDTH and HEIGHT.
 wizard_place() {
   local wizard
-  wizard="$(window_named "(Bestellassistent|CD-Bestellung)")"
+  wizard="$(window_named "(Bestellassistent|CD-Bestellung|^Mein Konto$)")"
   [ -n "$wizard" ] || fail "no order wizard on the screen"
   eval "$(xdotool getwindowgeometry --shell "$wizard")"
 }
