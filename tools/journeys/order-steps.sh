@@ -1,10 +1,10 @@
 # The steps of ordering a book online that the order journeys share, with
 # the mouse alone: buttons are found by their words on the screen (see
-# find_text in tools/journeys/xvfb-session.sh), fields by their place in
-# the order wizard. Source it after tools/journeys/xvfb-session.sh; it uses
-# the journey's $log (tav's log), $journal (the order server's), $bundle
-# (the book to open), and its fail, window_named and screen (a numbered
-# picture).
+# find_text in tools/journeys/xvfb-session.sh), fields by their labels
+# above them or, where they have none, by their place from a found word.
+# Source it after tools/journeys/xvfb-session.sh; it uses the journey's
+# $log (tav's log), $journal (the order server's), $bundle (the book to
+# open), and its fail, window_named and screen (a numbered picture).
 
 # Opens the book and puts it into the cart as the editor's "In den
 # Warenkorb" does; $1 is how many times the cart has been reached by then.
