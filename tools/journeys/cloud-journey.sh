@@ -64,7 +64,7 @@ printf '[Ordering]\ndiscountModels=512\n\n[PicVaults]\npostOrderUpload=true\n' >
 
 book_into_cart 1
 screen warenkorb
-click 1071 298 1 4                               # "Weiter zur Kasse" (no store order in this shop)
+click_text "Weiter zur Kasse" 1                 # no store order in this shop
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 log_in_to_order "erika@example.de" "$password"
 advance_to KXOrderWizardScreenOrderSummary
@@ -72,24 +72,39 @@ buy_now
 grep '"request":"orderfinish_request"' "$journal" | grep -q '"error_code":0' || fail "the order was not finished"
 
 # The confirmation closes with "Fertig": the cloud upload follows.
-click 1354 822 1 4                               # "Fertig"
+click_wizard_button "Fertig"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 1 "Fertig on the confirmation"
 screen upload-intro
-click 1051 421 1 2                               # "Registrieren"
+# The intro's buttons stand under its text, which names no button.
+in_wizard() { wizard_place; echo "${WIDTH}x${HEIGHT}+${X}+${Y}"; }
+click_text "Registrieren" 1 "$(in_wizard)"
 expect_lines "UPLOADTOPICVAULTS AT:registration ACTION:show" 1 "Registrieren"
 screen upload-registrierung
-click 1272 822 1 2                               # "Zurück"
+click_wizard_button "Zurück"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 2 "Zurück from the registration"
-click 659 421 1 2                                # "Anmelden"
+# The first "Anmelden" of the intro is its button (its title thanks for
+# the order).
+click_text "Anmelden" 1 "$(in_wizard)"
 expect_lines "UPLOADTOPICVAULTS AT:login ACTION:show" 1 "Anmelden on the intro"
 screen upload-anmeldung
-click 859 492 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
-click 859 524 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
+# The login page's fields stand above its "Anmeldedaten speichern", the
+# button "Anmelden" below it.
+wizard_place
+place="$(TEXT_PLACE=left find_text "Anmeldedaten speichern" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || fail "no \"Anmeldedaten speichern\" on the cloud login page"
+read -r lx ly <<<"$place"
+click $((lx + 60)) $((ly - 64)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
+click $((lx + 60)) $((ly - 32)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
 screen upload-anmeldung-ausgefuellt
-click 859 601 1 4                                # "Anmelden"
+click_text "Anmelden" 1 "${WIDTH}x80+${X}+$((ly + 12))"
 expect_lines "UPLOADTOPICVAULTS AT:uploadstart ACTION:show" 1 "Anmelden at the cloud store"
 screen upload-start
-click 665 527 1 6                                # "Jetzt zu BRIX picVaults hochladen"
+# The page's sentence names the button first.
+place="$(find_text "Jetzt zu BRIX picVaults hochladen" 2 "$(in_wizard)")"
+[ -n "$place" ] || fail "no button \"Jetzt zu BRIX picVaults hochladen\""
+# shellcheck disable=SC2086
+click $place 1 1
+for _ in $(seq 60); do grep -q "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" "$log" && break; sleep 0.5; done
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" 1 "Jetzt zu BRIX picVaults hochladen"
 screen upload-fertig
 # The store's copies are the ordered project, byte for byte.
@@ -101,61 +116,82 @@ ordered="$home/data/shopcart/$(basename "$project_copy" | cut -d- -f2-)"
 cmp -s "$project_copy" "$ordered" || fail "the cloud store's copy differs from the ordered project"
 grep '"request":"picvaults_upload"' "$journal" | grep -q '"kind":"project"' || fail "no project upload in the journal"
 grep '"request":"picvaults_connect"' "$journal" | grep -q '"error_code":0' || fail "the cloud account was not connected"
-click 1358 822 1 3                               # "Schließen"
+click_wizard_button "Schließen"
 expect_lines "UPLOADTOPICVAULTS ACCEPT" 1 "Schließen"
 screen warenkorb-nach-bestellung
 
 # "Mein Konto" from the "Optionen" menu; the order login may still hold.
 logins=$(grep -c "WIZARD atShow KXOrderWizardScreenLogin" "$log" || true)
-click 1229 39 1 1                                # "Optionen"
-xdotool key Down Down Return; sleep 3            # "Mein Konto"
+main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+[ -n "$main" ] || fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+place="$(find_text "Optionen" 1 "$((WIDTH / 2))x50+$((X + WIDTH / 2))+$((Y + 20))")"
+[ -n "$place" ] || fail "no \"Optionen\" in the headline"
+read -r ox oy <<<"$place"
+click "$ox" "$oy"
+# The menu opens under the button and may reach past the window.
+click_text "Mein Konto" 1 "400x200+$((ox - 100))+${oy}"
+for _ in $(seq 20); do
+  grep -q "WIZARD atShow KXOrderWizardScreenTrampolin" "$log" && break
+  [ "$(grep -c "WIZARD atShow KXOrderWizardScreenLogin" "$log" || true)" -gt "$logins" ] && break
+  sleep 0.5
+done
 if ! grep -q "WIZARD atShow KXOrderWizardScreenTrampolin" "$log"; then
   expect_lines "WIZARD atShow KXOrderWizardScreenLogin" $((logins + 1)) "Mein Konto"
   screen konto-anmeldung
   xdotool type --delay 20 "erika@example.de"; xdotool key Tab; xdotool type --delay 20 "$password"; sleep 0.5
-  xdotool key Return; sleep 4                    # "Anmelden"
+  xdotool key Return                             # "Anmelden"
+  for _ in $(seq 20); do grep -q "WIZARD atShow KXOrderWizardScreenTrampolin" "$log" && break; sleep 0.5; done
 fi
 start_screen() { expect_lines "WIZARD atShow KXOrderWizardScreenTrampolin" "$1" "$2"; }
 start_screen 1 "Mein Konto"
 screen konto-start
 starts=1
-# Opens the task of the start screen's link at the height given.
+# Opens the task of the start screen's link named $1 (its heading, above
+# the line that explains it).
 task() {
-  click 330 "$1" 1 2
+  click_text "$1" 1 "$(in_wizard)"
+  for _ in $(seq 20); do grep -q "WIZARD atShow KXOrderWizardScreenMyAccount$2" "$log" && break; sleep 0.5; done
   expect_lines "WIZARD atShow KXOrderWizardScreenMyAccount$2" 1 "the link to $2"
   screen "konto-$3"
 }
-# Back to the start screen by the button given ("Zurück" or the task's Next).
+# Back to the start screen by the button named $1 ("Zurück" or the task's
+# Next).
 back_to_start() {
-  click "$1" 746 1 3
+  click_wizard_button "$1"
   starts=$((starts + 1))
+  for _ in $(seq 20); do
+    [ "$(grep -c "WIZARD atShow KXOrderWizardScreenTrampolin" "$log" || true)" -ge "$starts" ] && break
+    sleep 0.5
+  done
   start_screen "$starts" "$2"
 }
-task 182 ChangePassword passwort
+task "Passwort ändern" ChangePassword passwort
 xdotool type --delay 20 "$password"; xdotool key Tab
 xdotool type --delay 20 "$new_password"; xdotool key Tab
 xdotool type --delay 20 "$new_password"; sleep 0.5
 screen konto-passwort-ausgefuellt
-back_to_start 1170 "the changed password"        # "Änderung übernehmen"
-task 242 ChangeAddress adresse
-back_to_start 1006 "back from the address"           # "Zurück"
-task 301 ChangeNewsletter benachrichtigungen
-click 236 336 1 1                                # "Kundenbefragungen"
+back_to_start "übernehmen" "the changed password"
+task "Meine Adresse / Profil" ChangeAddress adresse
+back_to_start "Zurück" "back from the address"
+task "E-Mail-Benachrichtigungen" ChangeNewsletter benachrichtigungen
+click_text "Kundenbefragungen" 1 "$(in_wizard)"
 screen konto-benachrichtigungen-geaendert
-back_to_start 1130 "the changed notifications"   # "Änderung übernehmen"
-task 360 ChangeEmail login-email
-back_to_start 1006 "back from the login e-mail"  # "Zurück"
-task 419 ShowFotoPacks fotopacks
-back_to_start 1084 "back from the photo packs"   # "Zurück"
-task 478 ShowOrders bestellungen
-back_to_start 1170 "back from the orders"        # "Zurück" (no Next on this screen)
-task 537 DeletePaymentData bezahldaten
-click 1150 746 1 3                               # "Bezahldaten löschen"
+back_to_start "übernehmen" "the changed notifications"
+task "Login-E-Mail ändern" ChangeEmail login-email
+back_to_start "Zurück" "back from the login e-mail"
+task "Fotopacks" ShowFotoPacks fotopacks
+back_to_start "Zurück" "back from the photo packs"
+task "Meine Bestellungen" ShowOrders bestellungen
+back_to_start "Zurück" "back from the orders"     # no Next on this screen
+task "Bezahldaten löschen" DeletePaymentData bezahldaten
+click_wizard_button "Bezahldaten löschen"
+for _ in $(seq 20); do grep -q "WIZARD atNext KXOrderWizardScreenMyAccountDeletePaymentData" "$log" && break; sleep 0.5; done
 expect_lines "WIZARD atNext KXOrderWizardScreenMyAccountDeletePaymentData" 1 "deleting the payment data"
 screen konto-bezahldaten-geloescht
-back_to_start 1020 "back from the payment data"  # "Zurück"
-task 596 Delete konto-loeschen
-xdotool key Escape; sleep 2
+back_to_start "Zurück" "back from the payment data"
+task "Konto löschen" Delete konto-loeschen
+xdotool key Escape; sleep 1
 quit_tav
 
 seen=$(requests)

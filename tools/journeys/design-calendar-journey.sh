@@ -38,10 +38,31 @@ wait_for_window() {
 }
 # The mean colour ("r g b") of the box WxH+X+Y of a screenshot.
 mean_colour() { convert "$1" -crop "$2" +repage -resize 1x1 -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n" info:; }
+# The editor's places are taken from its canvas, the grey area around the
+# sheet (its label under it, "Seite n von 12", reads badly): sets CX and CY
+# (its top left corner) and CX1 and CY1 (its bottom right one).
+find_canvas() {
+  import -window root "$home/.canvas.png"
+  local box
+  box="$(python3 - "$home/.canvas.png" <<'PY'
+import subprocess, sys
+size = subprocess.run(["identify", "-format", "%w %h", sys.argv[1]], capture_output=True, text=True).stdout.split()
+w, h = int(size[0]), int(size[1])
+data = subprocess.run(["convert", sys.argv[1], "-depth", "8", "rgb:-"], capture_output=True).stdout
+grey = lambda x, y: all(abs(c - 154) <= 3 for c in data[(y * w + x) * 3:(y * w + x) * 3 + 3])
+cols = [x for x in range(w) if sum(grey(x, y) for y in range(0, h, 2)) > h // 8]
+rows = [y for y in range(h) if sum(grey(x, y) for x in range(0, w, 2)) > w // 8]
+if cols and rows:
+    print(min(cols), min(rows), max(cols), max(rows))
+PY
+)"
+  [ -n "$box" ] || fail "no canvas in the editor"
+  read -r CX CY CX1 CY1 <<<"$box"
+}
 # The title line of the month grid on the canvas, as tesseract reads it:
 # the month's name and year.
 grid_title() {
-  convert "$1" -crop 300x40+535+440 +repage -resize 300% "$home/.title.png"
+  convert "$1" -crop "300x40+$((CX + 155))+$((CY + 324))" +repage -resize 300% "$home/.title.png"
   OMP_THREAD_LIMIT=1 tesseract "$home/.title.png" - -l deu 2>/dev/null |
     grep -oE "(Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember) [0-9]{4}" | head -1
 }
@@ -53,8 +74,8 @@ grid_title() {
 next_sheet() {
   local place
   import -window root "$home/.bar.png"
-  convert "$home/.bar.png" -crop 400x30+380+615 +repage -colorspace gray -threshold 55% "$home/.bar.pbm"
-  place="$(python3 - "$home/.bar.pbm" 380 615 <<'PY'
+  convert "$home/.bar.png" -crop "400x30+${CX}+${CY1}" +repage -colorspace gray -threshold 55% "$home/.bar.pbm"
+  place="$(python3 - "$home/.bar.pbm" "$CX" "$CY1" <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read().split(b"\n", 2)
 width, height = map(int, data[1].split())
@@ -93,34 +114,55 @@ start_window_manager
 # The file dialog opens in the folder tav was started from.
 cd "$home"
 start_tav
-click 76 219 1 2                                 # start page: "Wandkalender A3"
+click_text "Wandkalender A3" 1                   # start page
 wait_for_window "Wo liegen Ihre Fotos?"
-sleep 1
-click 484 246 1 1                                # the folder "Bilder"
-click 897 533 1 5                                # "Auswählen"
+# In the folder dialog: the folder "Bilder", then "Auswählen".
+client_place "$(window_named "Wo liegen Ihre Fotos?")"
+dialog="${WIDTH}x${HEIGHT}+${X}+${Y}"
+click_text "Bilder" 1 "$dialog"
+click_text "Auswählen" 1 "$dialog"
+for _ in $(seq 30); do grep -q "CalenderDesignDialog ACTION:show" "$log" 2>/dev/null && break; sleep 0.5; done
 expect_line "CalenderDesignDialog ACTION:show" "the new calendar did not begin with the design selection"
+# The examples' pictures arrive after the page shows.
 sleep 2
 shot 1-designauswahl
 
-click 1008 586 1 2                               # "Farben": green
+# The colours carry no words: they stand in two columns under the heading
+# "Farben", white and red first, then grey and blue, black and green.
+place="$(find_text "Farben")"
+[ -n "$place" ] || fail "no \"Farben\" among the filters"
+read -r fx fy <<<"$place"
+click $((fx + 41)) $((fy + 118)) 1 1             # green
 expect_line "CalenderDesignDialog ACTION:colorselection NAME:Grün" "the colour filter did not take green"
-xdotool mousemove 640 600; sleep 1
-shot 2-farbe-gruen
-convert "$out/2-farbe-gruen.png" -crop 110x170+945+485 +repage -scale 300% "$out/3-farben.png"
-# The chosen colour carries a tick over its middle; the white one keeps its
-# grey ring on the light column.
-read -r r g b < <(mean_colour "$out/1-designauswahl.png" 12x12+1002+580)
-read -r r2 g2 b2 < <(mean_colour "$out/2-farbe-gruen.png" 12x12+1002+580)
-[ $(( (r2 - r) * (r2 - r) + (g2 - g) * (g2 - g) + (b2 - b) * (b2 - b) )) -gt 900 ] ||
+xdotool mousemove 640 600
+# The chosen colour carries a tick over its middle (looked for until it is
+# painted, up to ten seconds); the white one keeps its grey ring on the
+# light column.
+read -r r g b < <(mean_colour "$out/1-designauswahl.png" "12x12+$((fx + 35))+$((fy + 112))")
+ticked() { [ $(( (r2 - r) * (r2 - r) + (g2 - g) * (g2 - g) + (b2 - b) * (b2 - b) )) -gt 900 ]; }
+for _ in $(seq 20); do
+  shot 2-farbe-gruen
+  read -r r2 g2 b2 < <(mean_colour "$out/2-farbe-gruen.png" "12x12+$((fx + 35))+$((fy + 112))")
+  ticked && break
+  sleep 0.5
+done
+convert "$out/2-farbe-gruen.png" -crop "110x170+$((fx - 22))+$((fy + 17))" +repage -scale 300% "$out/3-farben.png"
+ticked ||
   fail "the chosen green shows no tick ($r $g $b before, $r2 $g2 $b2 after)"
-read -r ring _ < <(convert "$out/2-farbe-gruen.png" -crop 1x8+968+486 +repage -colorspace gray \
+read -r ring _ < <(convert "$out/2-farbe-gruen.png" -crop "1x8+$((fx + 1))+$((fy + 18))" +repage -colorspace gray \
   -format "%[fx:int(255*minima)]\n" info:)
 [ "$ring" -lt 200 ] || fail "the white colour has no grey ring"
 
-click 278 300 1 2                                # the design calendar "Botanik"
+# The design calendar "Botanik": its picture above its name.
+place="$(find_text "Botanik" 1 "930x400+0+120")"
+[ -n "$place" ] || fail "no design \"Botanik\" after the colour filter"
+read -r px py <<<"$place"
+click "$px" $((py - 118)) 1 1
 shot 4-botanik
-click 1201 766 1 6                               # "Mit Vorlage weiter"
+click_text "Mit Vorlage weiter" 1
+for _ in $(seq 30); do grep -q "CalenderDesignDialog ACTION:accept" "$log" && break; sleep 0.5; done
 expect_line "CalenderDesignDialog ACTION:accept DESIGNELEMENTID:310202" "the design Botanik was not taken"
+find_canvas
 
 # Every sheet, one after the other: its month grid shows its month.
 months=()
@@ -129,7 +171,7 @@ for sheet in $(seq 1 12); do
   close_video_hint
   shot "$name"
   months+=("$(grid_title "$out/$name.png" || true)")
-  convert "$out/$name.png" -crop 300x150+535+440 +repage "$out/$name.png"
+  convert "$out/$name.png" -crop "300x150+$((CX + 155))+$((CY + 324))" +repage "$out/$name.png"
   [ -n "${months[-1]}" ] || fail "sheet $sheet shows no month's name and year over its grid"
   if [ "$sheet" -lt 12 ]; then next_sheet; fi
 done
@@ -150,9 +192,16 @@ if shown != expected:
     sys.exit(1)
 PY
 
+# From the first photo of the tab (above its date) onto the sheet's photo
+# area, in the upper half of the canvas.
 drag_photo() {
-  xdotool mousemove 166 279 mousedown 1; sleep 0.3
-  for i in 1 2 3 4 5 6; do xdotool mousemove $((166 + 540 * i / 6)) $((279 + 11 * i / 6)); sleep 0.15; done
+  local place x y tx ty
+  place="$(find_text "01.06.2026" 1 "380x700+0+100")"
+  [ -n "$place" ] || fail "the photo tab shows no \"01.06.2026\" under its first photo"
+  read -r x y <<<"$place"; y=$((y - 59))
+  tx=$((CX + 326)); ty=$((CY + 174))
+  xdotool mousemove "$x" "$y" mousedown 1; sleep 0.3
+  for i in 1 2 3 4 5 6; do xdotool mousemove $((x + (tx - x) * i / 6)) $((y + (ty - y) * i / 6)); sleep 0.15; done
   sleep 0.4; xdotool mouseup 1; sleep 2
 }
 close_video_hint
@@ -160,18 +209,28 @@ drag_photo                                       # the first photo onto the last
 shot 5-foto
 
 close_video_hint
-click 1205 771 1 2                               # "In den Warenkorb"
+# "In den Warenkorb" in the bottom row, at its right.
+read -r sw sh <<<"$(screen_size)"
+click_text "In den Warenkorb" 1 "$((sw / 2))x60+$((sw / 2))+$((sh - 60))"
 wait_for_window "Editor verlassen"
-eval "$(xdotool getwindowgeometry --shell "$(window_named "Editor verlassen")")"
-click $((X + 142)) $((Y + 132)) 1 4              # "Nur in den Warenkorb legen"
+client_place "$(window_named "Editor verlassen")"
+click_text "Nur in den Warenkorb legen" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+for _ in $(seq 20); do grep -q "TAV:MODECHANGE TO:4" "$log" && break; sleep 0.5; done
 expect_line "TAV:MODECHANGE TO:4" "the cart after leaving the editor"
 shot 6-warenkorb
 
-click 28 30 1 1                                  # "Datei"
-click 63 81 1 2                                  # "Beenden"
+quit_by_menu                                     # "Datei", "Beenden"
 wait_for_window "Achtung"
-eval "$(xdotool getwindowgeometry --shell "$(window_named "Achtung")")"
-click $((X + 116)) $((Y + 100)) 1 1              # "Warenkorb speichern"
+client_place "$(window_named "Achtung")"
+# Its sentence ends in "den aktuellen Warenkorb speichern." above the button.
+for _ in $(seq 10); do
+  place="$(find_text "Warenkorb speichern" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] && break
+  sleep 1
+done
+[ -n "$place" ] || fail "no button \"Warenkorb speichern\" in \"Achtung\""
+# shellcheck disable=SC2086
+click $place 1 1
 wait_for_quit
 [ -f "$home/data/shopcart/shopcart.vbk" ] || fail "the cart was not kept"
 

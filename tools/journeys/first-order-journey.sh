@@ -64,7 +64,8 @@ companions="$companions $runner"
 for _ in $(seq 100); do tav=$(pgrep -P "$runner" -x tav || true); [ -n "$tav" ] && break; sleep 0.2; done
 [ -n "$tav" ] || fail "run.sh started no tav: $(cat "$out/run.log")"
 timeout 60 xdotool search --sync --onlyvisible --pid "$tav" >/dev/null 2>&1 || true
-sleep 5
+# The start page lists the products once the catalogue is read.
+for _ in $(seq 30); do [ -n "$(find_text "Fotobuch A4 Hochformat")" ] && break; sleep 1; done
 port="$(cat "$state/port" 2>/dev/null || true)"
 [ -n "$port" ] || fail "run.sh kept no port of the local order server"
 orders >/dev/null || fail "the local order server does not answer on port $port"
@@ -74,30 +75,50 @@ case "$title" in *"Bestellungen gehen an den lokalen Testserver"*) ;; *) fail "t
 screen startseite
 
 # A new photo book with the 20 photos.
-click 103 137 1 3                                # start page: "Fotobuch A4 Hochformat"
-type_photo_folder "$photos" 3                    # "Wo liegen Ihre Fotos?"
+click_text "Fotobuch A4 Hochformat" 1            # start page
+type_photo_folder "$photos" 1                    # "Wo liegen Ihre Fotos?"
 for _ in $(seq 30); do
   [ "$(count "FOTOEXPLORER ACTION:show COUNT:20")" -gt 0 ] && break; sleep 0.5
 done
 [ "$(count "FOTOEXPLORER ACTION:show COUNT:20")" -gt 0 ] || fail "the photo tab did not show the 20 photos"
-click 52 107                                     # the tab "Fotos"
-sleep 2                                          # thumbnails arrive in the background
+click_text "Fotos" 1 "120x200+0+90"              # the tab "Fotos" of the left dock
+# The first thumbnail stands above its date; thumbnails arrive in the
+# background.
+thumb=""
+for _ in $(seq 20); do thumb="$(find_text "01.07.2026")"; [ -n "$thumb" ] && break; sleep 1; done
+[ -n "$thumb" ] || fail "the photo tab shows no \"01.07.2026\" under its first photo"
+read -r tx ty <<<"$thumb"; ty=$((ty - 60))
 screen fotos
-click 168 224                                    # the first thumbnail
+click "$tx" "$ty"                                # the first thumbnail
 xdotool key ctrl+a; sleep 1
-xdotool mousemove 168 224 mousedown 1; sleep 0.3
-for x in $(seq 180 40 780); do xdotool mousemove "$x" 340; sleep 0.1; done
-xdotool mousemove 810 350; sleep 0.5; xdotool mousemove 815 355; sleep 0.5
-xdotool mouseup 1; sleep 2
+# The double page stands above the bar that says "Doppelseite n von m":
+# the drop goes onto its right page.
+bar="$(find_text "Doppelseite")"
+[ -n "$bar" ] || fail "no \"Doppelseite\" under the canvas"
+read -r bx by <<<"$bar"
+dropx=$((bx + 305)); dropy=$((by - 280))
+xdotool mousemove "$tx" "$ty" mousedown 1; sleep 0.3
+for i in $(seq 1 15); do xdotool mousemove $((tx + (dropx - tx) * i / 16)) $((ty + (dropy - ty) * i / 16)); sleep 0.1; done
+xdotool mousemove $((dropx - 5)) $((dropy - 5)); sleep 0.5; xdotool mousemove "$dropx" "$dropy"; sleep 0.5
+xdotool mouseup 1
+for _ in $(seq 20); do [ -n "$(window_named "20 Fotos verteilen")" ] && break; sleep 0.5; done
 [ -n "$(window_named "20 Fotos verteilen")" ] || fail "the drag did not reach the many-photos dialog"
 screen fotos-verteilen
-xdotool key Return; sleep 4                      # "OK": the photos go over the inner pages
+xdotool key Return                               # "OK": the photos go over the inner pages
+for _ in $(seq 20); do [ -z "$(window_named "20 Fotos verteilen")" ] && break; sleep 0.5; done
+sleep 1
 screen buch
 cp "$out/$(printf '%02d' "$step")-buch.png" "$out/editor.png"
-xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
-xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 3
+xdotool key ctrl+s                               # save: the file dialog asks for a name
+# Typed only once the dialog has the keyboard.
+saving() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Projekt speichern" ]; }
+for _ in $(seq 20); do saving && break; sleep 0.5; done
+saving || fail "Ctrl+S opened no save dialog with the keyboard"
+xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return
+photos_in_book() { grep -o 'urlaub-[0-9][0-9]\.jpg' "$home/Urlaub.vbk" 2>/dev/null | sort -u | wc -l; }
+for _ in $(seq 20); do [ "$(photos_in_book)" -eq 20 ] && break; sleep 0.5; done
 [ -s "$home/Urlaub.vbk" ] || fail "the book was not saved"
-used=$(grep -o 'urlaub-[0-9][0-9]\.jpg' "$home/Urlaub.vbk" | sort -u | wc -l)
+used=$(photos_in_book)
 [ "$used" -eq 20 ] || fail "the saved book holds $used of the 20 photos"
 
 # Into the cart: "In den Warenkorb", empty pages kept, "In den Warenkorb
@@ -107,32 +128,17 @@ leave_editor_for_cart 1
 screen warenkorb
 cp "$out/$(printf '%02d' "$step")-warenkorb.png" "$out/warenkorb.png"
 
-click 1071 298 1 4                               # "Weiter zur Kasse"
+click_text "Weiter zur Kasse" 1
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 screen anmeldung
-click 889 343 1 3                                # "Registrieren" under "Ich bin neu hier"
-screen registrierung
-click 700 331 1 1                                # "E-Mail-Adresse"
-# Tab walks the form and scrolls it: e-mail twice, password twice, "Anmeldedaten
-# speichern", "Anrede", "Vorname", "Nachname".
-xdotool type --delay 20 "$email"; xdotool key Tab
-xdotool type --delay 20 "$email"; xdotool key Tab
-xdotool type --delay 20 "$password"; xdotool key Tab
-xdotool type --delay 20 "$password"; xdotool key Tab Tab
-xdotool key Down; xdotool key Tab                # "Anrede": Frau
-xdotool type --delay 20 "Erika"; xdotool key Tab
-xdotool type --delay 20 "Mustermann"; sleep 0.5
-screen registrierung-ausgefuellt
-click 1058 650 1 4                               # "Weiter": the account is made
-expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Weiter after the registration"
-for field in "783 427 Hauptstraße" "635 477 1" "635 527 12345" "783 527 Musterstadt"; do
-  set -- $field
-  click "$1" "$2" 1 0.3; xdotool type --delay 20 "$3"
-done
+register_for_order "$email" "$password" Erika Mustermann
+fill_billing_address Hauptstraße 1 12345 Musterstadt
 screen rechnungsadresse
 advance_to KXOrderWizardScreenOrderSummary       # payment and shipment as they are offered
 buy_now
-click 1354 822 1 3                               # "Fertigstellen"
+click_wizard_button "Fertigstellen"
+for _ in $(seq 20); do [ -z "$(window_named "Bestellassistent")" ] && break; sleep 0.5; done
+[ -z "$(window_named "Bestellassistent")" ] || fail "the order wizard is still open after Fertigstellen"
 screen warenkorb-nach-bestellung
 
 # What arrived: one finished order with every declared file whole, in the

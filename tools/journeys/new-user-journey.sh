@@ -146,32 +146,9 @@ screen warenkorb
 click_text "Weiter zur Kasse" 4
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 screen anmeldung
-# The button "Registrieren" below the sentence that ends in "registrieren."
-wizard_place
-place="$(find_text "Registrieren" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
-[ -n "$place" ] || fail "no \"Registrieren\" on the login screen"
-click $place 1 3
-expect_lines "WIZARD atShow KXOrderWizardScreenRegistration" 1 "Registrieren"
-screen registrierung
-click_in_wizard 393 185 1                        # "E-Mail-Adresse"
-# Tab walks the form and scrolls it: e-mail twice, password twice, "Anmeldedaten
-# speichern", "Anrede", "Vorname", "Nachname".
-xdotool type --delay 20 "$email"; xdotool key Tab
-xdotool type --delay 20 "$email"; xdotool key Tab
-xdotool type --delay 20 "$password"; xdotool key Tab
-xdotool type --delay 20 "$password"; xdotool key Tab Tab
-xdotool key Down; xdotool key Tab                # "Anrede": Frau
-xdotool type --delay 20 "Erika"; xdotool key Tab
-xdotool type --delay 20 "Mustermann"; sleep 0.5
-screen registrierung-ausgefuellt
-click_next 4                                     # "Weiter": the account is made
-expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Weiter after the registration"
+register_for_order "$email" "$password" Erika Mustermann
 screen rechnungsadresse-leer
-# The fields' places in the wizard, wherever the screen centres it.
-for field in "473 281 Hauptstraße" "325 331 1" "325 381 12345" "473 381 Musterstadt"; do
-  set -- $field
-  click_in_wizard "$1" "$2" 0.3; xdotool type --delay 20 "$3"
-done
+fill_billing_address Hauptstraße 1 12345 Musterstadt
 screen rechnungsadresse
 advance_to KXOrderWizardScreenOrderSummary       # payment and shipment as they are offered
 buy_now

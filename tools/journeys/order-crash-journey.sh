@@ -67,7 +67,7 @@ export TAV_CRASH_AT=finish-answered
 book_into_cart 1
 unset TAV_CRASH_AT
 screen warenkorb
-click 1071 297 1 4                               # "Weiter zur Kasse"
+click_text "Weiter zur Kasse" 1
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 screen anmeldung
 log_in_to_order "erika@example.de" "$password"
@@ -75,7 +75,8 @@ screen rechnungsadresse
 advance_to KXOrderWizardScreenPayment
 advance_to KXOrderWizardScreenOrderSummary
 accept_terms
-click_next 1                                     # "Jetzt kaufen"
+screen zugestimmt
+click_wizard_button "Jetzt kaufen"
 for _ in $(seq 120); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
 kill -0 "$tav" 2>/dev/null && fail "tav still runs after Jetzt kaufen"
 status=0
@@ -98,25 +99,33 @@ screen neustart
 recovery=$(window_named "Automatisches Wiederherstellen")
 if [ -n "$recovery" ]; then
   xdotool windowactivate --sync "$recovery" 2>/dev/null || true
-  xdotool key Escape; sleep 2                    # "Abbrechen"
+  xdotool key Escape                             # "Abbrechen"
+  for _ in $(seq 20); do [ -z "$(window_named "Automatisches Wiederherstellen")" ] && break; sleep 0.5; done
   screen wiederherstellen-abgelehnt
 fi
-main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
-dx=0; dy=0
-if [ -n "$main" ]; then eval "$(xdotool getwindowgeometry --shell "$main")"; dx=$X; dy=$Y; fi
-click $((dx + 328)) $((dy + 40)) 1 3             # headline: "Warenkorb"
+# "Warenkorb" of the headline, the tool bar under the menu.
+headline() {
+  local main
+  main=$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | head -1 || true)
+  [ -n "$main" ] || fail "no main window"
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  click_text "Warenkorb" 1 "${WIDTH}x50+${X}+$((Y + 20))"
+}
+headline
 expect_lines "TAV:MODECHANGE TO:4" 1 "Warenkorb in the headline"
 screen warenkorb-nach-neustart
-click 1071 $((297 + dy)) 1 4                     # "Weiter zur Kasse"
+click_text "Weiter zur Kasse" 1
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse after the restart"
 screen anmeldung-nach-neustart
 log_in_to_order "erika@example.de" "$password"
 advance_to KXOrderWizardScreenPayment
 advance_to KXOrderWizardScreenOrderSummary
 buy_now
-click 1354 822 1 3                               # "Fertigstellen"
+click_wizard_button "Fertigstellen"
+for _ in $(seq 20); do [ -z "$(window_named "Bestellassistent")" ] && break; sleep 0.5; done
+[ -z "$(window_named "Bestellassistent")" ] || fail "the order wizard is still open after Fertigstellen"
 screen nach-bestellung
-click $((dx + 328)) $((dy + 40)) 1 3             # headline: "Warenkorb"
+headline
 screen warenkorb-leer
 quit_tav
 

@@ -1,10 +1,10 @@
 # The steps of ordering a book online that the order journeys share, with
 # the mouse alone: buttons are found by their words on the screen (see
-# find_text in tools/journeys/xvfb-session.sh), fields by their place in
-# the order wizard. Source it after tools/journeys/xvfb-session.sh; it uses
-# the journey's $log (tav's log), $journal (the order server's), $bundle
-# (the book to open), and its fail, window_named and screen (a numbered
-# picture).
+# find_text in tools/journeys/xvfb-session.sh), fields by their labels
+# above them or, where they have none, by their place from a found word.
+# Source it after tools/journeys/xvfb-session.sh; it uses the journey's
+# $log (tav's log), $journal (the order server's), $bundle (the book to
+# open), and its fail, window_named and screen (a numbered picture).
 
 # Opens the book and puts it into the cart as the editor's "In den
 # Warenkorb" does; $1 is how many times the cart has been reached by then.
@@ -29,10 +29,11 @@ leave_editor_for_cart() {
   expect_lines "TAV:MODECHANGE TO:4" "$1" "the cart after leaving the editor"
 }
 
-# The order wizard's place: sets X, Y, WIDTH and HEIGHT.
+# The order wizard's place ("Mein Konto" is a wizard of its screens too):
+# sets X, Y, WIDTH and HEIGHT.
 wizard_place() {
   local wizard
-  wizard="$(window_named "(Bestellassistent|CD-Bestellung)")"
+  wizard="$(window_named "(Bestellassistent|CD-Bestellung|^Mein Konto$)")"
   [ -n "$wizard" ] || fail "no order wizard on the screen"
   eval "$(xdotool getwindowgeometry --shell "$wizard")"
 }
@@ -120,10 +121,9 @@ redeem_coupon() {
   click_text "Einlösen" 4 "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
 
-# On the order check: ticks the boxes of terms and privacy, found by their
-# sentences wherever the wizard stands.
+# On the order check: ticks the boxes of terms and privacy, which stand
+# left of their sentences.
 accept_terms() {
-  # The check boxes stand left of their sentences.
   local sentence place
   for sentence in "Ich habe die AGB" "Ich habe die Datenschutzerklärung"; do
     wizard_place
@@ -132,26 +132,92 @@ accept_terms() {
     set -- $place
     click $(($1 - 10)) "$2" 1 1
   done
-  screen zugestimmt
+}
+# Clicks the button $1 of the wizard's bottom row ("Jetzt kaufen",
+# "Fertig", "Fertigstellen", "Zurück", …), read in that row alone: the
+# line of steps above it names the screen ("Fertig") too. Then waits $2
+# seconds (1).
+click_wizard_button() {
+  wizard_place
+  click_text "$1" "${2:-1}" "${WIDTH}x40+${X}+$((Y + HEIGHT - 40))"
+}
+# Clicks into the wizard's field under the label $1 (its forms set each
+# label right above its field); $2: the how manyth such label (1).
+click_wizard_field() {
+  local place x y _
+  for _ in $(seq 10); do
+    wizard_place
+    place="$(TEXT_PLACE=left find_text "$1" "${2:-1}" "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+    [ -n "$place" ] && break
+    sleep 1
+  done
+  [ -n "$place" ] || fail "no field \"$1\" in the order wizard"
+  read -r x y <<<"$place"
+  click $((x + 20)) $((y + 23)) 1 0.3
+}
+# Fills the empty billing address after a registration: street, house
+# number, postcode and town, each in the field under its label.
+fill_billing_address() {
+  local field
+  for field in "Straße|$1" "Hausnummer|$2" "PLZ|$3" "Ort|$4"; do
+    click_wizard_field "${field%%|*}"
+    xdotool type --delay 20 "${field#*|}"
+  done
+}
+# On the login screen: "Registrieren" under "Ich bin neu hier" (the
+# sentence above it ends in "registrieren." too), then the form with
+# e-mail $1, password $2, "Frau" and the names $3 $4; "Weiter" makes the
+# account and leads to the billing address.
+register_for_order() {
+  local place
+  wizard_place
+  place="$(find_text "Registrieren" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] || fail "no \"Registrieren\" on the login screen"
+  # shellcheck disable=SC2086
+  click $place 1 1
+  expect_lines "WIZARD atShow KXOrderWizardScreenRegistration" 1 "Registrieren"
+  screen registrierung
+  click_wizard_field "E-Mail-Adresse"
+  # Tab walks the form and scrolls it: e-mail twice, password twice,
+  # "Anmeldedaten speichern", "Anrede", "Vorname", "Nachname".
+  xdotool type --delay 20 "$1"; xdotool key Tab
+  xdotool type --delay 20 "$1"; xdotool key Tab
+  xdotool type --delay 20 "$2"; xdotool key Tab
+  xdotool type --delay 20 "$2"; xdotool key Tab Tab
+  xdotool key Down; xdotool key Tab              # "Anrede": Frau
+  xdotool type --delay 20 "$3"; xdotool key Tab
+  xdotool type --delay 20 "$4"; sleep 0.5
+  screen registrierung-ausgefuellt
+  click_next 1                                   # "Weiter": the account is made
+  expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Weiter after the registration"
 }
 
 # On the order check: accepts terms and privacy, sends the order with
 # "Jetzt kaufen" and waits for the confirmation.
 buy_now() {
   accept_terms
-  click_next 3                                   # "Jetzt kaufen"
+  screen zugestimmt
+  click_wizard_button "Jetzt kaufen"
   screen bestellung-laeuft
-  local confirmed="WIZARD atShow KXOrderWizardScreenNetFinal"
+  local confirmed="WIZARD atShow KXOrderWizardScreenNetFinal" _
   for _ in $(seq 120); do grep -q '"orderfinish_request"' "$journal" && break; sleep 0.5; done
-  sleep 2
+  # Once the server has taken the order, the processing screen goes on to
+  # the confirmation by itself; Next is pressed only when it has not done
+  # so after a while (a click too early would be the confirmation's own
+  # "Fertig"). After sending, the log that went with the order is kept
+  # aside and a new one begins.
+  for _ in $(seq 40); do sent_log_has "$confirmed" && break; sleep 0.5; done
   screen bestellung-gesendet
-  # The processing screen waits for Next once the order went out; after
-  # sending, the log that went with the order is kept aside and a new one
-  # begins.
-  sent_log_has "$confirmed" || click_next 4
+  sent_log_has "$confirmed" || click_next 1
   for _ in $(seq 20); do sent_log_has "$confirmed" && break; sleep 0.5; done
   sent_log_has "$confirmed" || fail "no confirmation after Jetzt kaufen"
-  sleep 3
+  # The confirmation is a page of the server's: its thanks show once it
+  # has loaded.
+  wizard_place
+  for _ in $(seq 10); do
+    [ -n "$(find_text "Vielen Dank" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")" ] && break
+    sleep 0.5
+  done
   screen bestaetigung
 }
 # Whether tav's log, or a log kept aside after sending, holds the line.
