@@ -28,10 +28,18 @@ public:
     KXEnumWrapper operator|(const KXEnumWrapper& other) const { return fromValue(myValue | other.myValue); }
     KXEnumWrapper operator&(const KXEnumWrapper& other) const { return fromValue(myValue & other.myValue); }
     KXEnumWrapper& operator|=(const KXEnumWrapper& other) { myValue |= other.myValue; return *this; }
+    KXEnumWrapper& operator&=(const KXEnumWrapper& other) { myValue &= other.myValue; return *this; }
+    // The flags of other taken away, added, or alone kept.
+    void exclude(const KXEnumWrapper& other) { myValue &= ~other.myValue; }
+    void expandTo(const KXEnumWrapper& other) { myValue |= other.myValue; }
+    void reduceTo(const KXEnumWrapper& other) { myValue &= other.myValue; }
+    KXEnumWrapper reducedTo(const KXEnumWrapper& other) const { return fromValue(myValue & other.myValue); }
     bool operator==(const KXEnumWrapper& other) const { return myValue == other.myValue; }
     bool operator!=(const KXEnumWrapper& other) const { return myValue != other.myValue; }
     // Signed comparison of the masks: the key order of maps.
     bool operator<(const KXEnumWrapper& other) const { return myValue < other.myValue; }
+    bool operator<=(const KXEnumWrapper& other) const { return myValue <= other.myValue; }
+    bool operator>(const KXEnumWrapper& other) const { return myValue > other.myValue; }
 
 private:
     qint64 myValue;

@@ -104,5 +104,5 @@ bool KXBillRendererTextResource::textRequiresPageNumber(KXBillRendererTextResour
 QString KXBillRendererTextResource::objectName() const
 {
     static const QMap<int, QString> names = initObjectNames();
-    return names.value(myType);
+    return names.value(type());
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "KXEnumWrapper.h"
+
 #include <QString>
 
-// The fixed words of bills (headers, footer labels, page-count suffixes,
-// photo-pack words, the newsletter offer) and the object names of the
-// widgets that show them, so that one word reads the same everywhere.
-class KXBillRendererTextResource
-{
-public:
+// The types of the bill words; a base of its wrapper, so that callers name a
+// type as KXBillRendererTextResource::BILLSUM.
+struct KXBillRendererTextResourceTypes {
     enum KXBillRendererTextResourceType {
         NONE = 0,
         ORDER_VALUE = 1,
@@ -44,27 +43,41 @@ public:
         PRICE,
         TOTAL_PRICE
     };
+};
 
-    KXBillRendererTextResource() = default;
-    KXBillRendererTextResource(KXBillRendererTextResourceType type) : myType(type) {}
+template <>
+struct KXEnumNames<KXBillRendererTextResourceTypes::KXBillRendererTextResourceType>
+{
+    // The words have no names of their own: the table stays empty.
+    static void fill(KXEnumToStringTable<KXBillRendererTextResourceTypes::KXBillRendererTextResourceType>&) {}
+};
+
+// The fixed words of bills (headers, footer labels, page-count suffixes,
+// photo-pack words, the newsletter offer) and the object names of the
+// widgets that show them, so that one word reads the same everywhere.
+class KXBillRendererTextResource : public KXBillRendererTextResourceTypes,
+                                   public KXEnumWrapper<KXBillRendererTextResourceTypes::KXBillRendererTextResourceType>
+{
+public:
+    KXBillRendererTextResource() : KXEnumWrapper(NONE) {}
+    KXBillRendererTextResource(KXBillRendererTextResourceType type) : KXEnumWrapper(type) {}
     // Callers that keep a type as a number; values without a text name none.
-    explicit KXBillRendererTextResource(int type) : myType(static_cast<KXBillRendererTextResourceType>(type)) {}
+    explicit KXBillRendererTextResource(int type) : KXEnumWrapper(fromValue(type)) {}
+    // From a name of the wrapper's table, which holds none: always no type.
+    explicit KXBillRendererTextResource(const QString& name) : KXEnumWrapper(decode(name)) {}
 
-    KXBillRendererTextResourceType type() const { return myType; }
-    bool isValid() const { return myType != NONE; }
-    bool operator==(const KXBillRendererTextResource& other) const { return myType == other.myType; }
-    bool operator!=(const KXBillRendererTextResource& other) const { return myType != other.myType; }
+    KXBillRendererTextResourceType type() const { return toEnum(); }
+    bool isValid() const { return value() != NONE; }
+    // Adds nothing to the wrapper's (empty) name table.
+    static void fillTable(KXEnumToStringTable<KXBillRendererTextResourceType>*) {}
 
     // The German text; "%1" is filled with the number only for the page
     // counts (PAGE_COUNT, PAGE_COUNT_DESCRIPTION). Callers without a number pass -1.
-    QString text(int number = -1) const { return text(myType, number); }
+    QString text(int number = -1) const { return text(type(), number); }
     static QString text(KXBillRendererTextResourceType type, int number);
     static bool textRequiresPageNumber(KXBillRendererTextResourceType type);
     // The object name of a widget showing the word; empty for no type.
     QString objectName() const;
-
-private:
-    KXBillRendererTextResourceType myType = NONE;
 };
 
 using KXBillRendererTextResourceType = KXBillRendererTextResource::KXBillRendererTextResourceType;

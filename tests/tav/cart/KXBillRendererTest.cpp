@@ -42,6 +42,33 @@ INSTANTIATE_TEST_SUITE_P(
                                "billRendererTextResource_NEWSLETTER_BENEFITS"},
                       TextCase{0, 3, "", ""}, TextCase{34, 3, "", ""}));
 
+// The words' wrapper is an enum value like the others: it orders and
+// combines as its numbers do, and a name gives no type (its table holds none).
+TEST(BillTextType, OrdersAndCombinesByItsValueAndANameGivesNoType)
+{
+    const KXBillRendererTextResource value(KXBillRendererTextResource::ORDER_VALUE);
+    const KXBillRendererTextResource coupon(KXBillRendererTextResource::COUPON_VALUE);
+    EXPECT_TRUE(value < coupon);
+    EXPECT_TRUE(value <= value);
+    EXPECT_TRUE(coupon > value);
+    EXPECT_EQ((value | coupon).value(), 3);
+    KXBillRendererTextResource both(3);
+    both.exclude(value);
+    EXPECT_EQ(both.type(), KXBillRendererTextResource::COUPON_VALUE);
+    both.expandTo(value);
+    EXPECT_EQ(both.value(), 3);
+    EXPECT_EQ(both.reducedTo(value).value(), 1);
+    both.reduceTo(coupon);
+    EXPECT_EQ(both.type(), KXBillRendererTextResource::COUPON_VALUE);
+    both &= value;
+    EXPECT_FALSE(both.isValid());
+
+    const KXBillRendererTextResource named(QStringLiteral("ORDER_VALUE"));
+    EXPECT_EQ(named.type(), KXBillRendererTextResource::NONE);
+    EXPECT_TRUE(named.text().isEmpty());
+    EXPECT_FALSE(KXBillRendererTextResource().isValid());
+}
+
 struct PartCase
 {
     int count;
