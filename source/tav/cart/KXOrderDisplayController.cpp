@@ -1,4 +1,5 @@
 #include "KXOrderDisplayController.h"
+#include "KXOrderStatisticMemo.h"
 
 #include "KXAPMDataBase.h"
 #include "KXAPMGlobalStatus.h"
@@ -76,6 +77,7 @@ KXOrderDisplayController::KXOrderDisplayController() : KXController(nullptr, nul
 
 bool KXOrderDisplayController::checkEnterCondition()
 {
+    const KXOrderStatisticMemo memo;
     KXGenericKeyAccountController* keyAccounts = KXGenericKeyAccountController::instance();
     if (KXKeyAccount::instance()->isGeneric() && !keyAccounts->hasBeenConfiguredToKeyAccount()) {
         if (!keyAccounts->selectKeyAccount()) {
@@ -107,6 +109,7 @@ KXAPMStatus KXOrderDisplayController::globalAPMStatus()
 
 void KXOrderDisplayController::aboutToShow()
 {
+    const KXOrderStatisticMemo memo;
     updateContent();
     KXMemoryFragmentationChecker::instance()->checkFragmentationInCart();
 }
@@ -115,6 +118,8 @@ void KXOrderDisplayController::updateContent()
 {
     if (!myUpdatesEnabled)
         return;
+    // The page asks the cart for its prices many times: each order is walked once.
+    const KXOrderStatisticMemo memo;
     ++myContentUpdates;
     const int scrollValue = myScrollArea ? myScrollArea->verticalScrollBar()->value() : 0;
     updateKeyAccountLogo();

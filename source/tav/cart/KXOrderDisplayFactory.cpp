@@ -1,4 +1,5 @@
 #include "KXOrderDisplayFactory.h"
+#include "KXOrderStatisticMemo.h"
 
 #include "KXApplicationController.h"
 #include "KXBasisSettings.h"
@@ -61,6 +62,8 @@ QWidget* KXOrderDisplayFactory::buildCentralWidget()
 
 QWidget* KXOrderDisplayFactory::createWidget()
 {
+    // The page asks the cart for its prices many times: each order is walked once.
+    const KXOrderStatisticMemo memo;
     QWidget* page = createOrderDisplayFrame(mainEditorStack());
     controller()->updateContent();
     return page;
