@@ -1,5 +1,4 @@
 #include "KXOrderDisplayController.h"
-#include "KXOrderStatisticMemo.h"
 
 #include "KXAPMDataBase.h"
 #include "KXAPMGlobalStatus.h"
@@ -29,6 +28,7 @@
 #include "KXOrderRendererShopCart.h"
 #include "KXOrderSaver.h"
 #include "KXOrderSourceChoiceWidget.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXOrderWizardFactory.h"
 #include "KXOrderingDetails.h"
 #include "KXPlatformIndependent.h"
@@ -48,6 +48,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -111,7 +112,10 @@ void KXOrderDisplayController::aboutToShow()
 {
     const KXOrderStatisticMemo memo;
     updateContent();
-    KXMemoryFragmentationChecker::instance()->checkFragmentationInCart();
+    // Looks at every photo of the cart: a turn of the event loop later, so
+    // that the page of a large cart is not built and checked in one block.
+    QTimer::singleShot(0, KXMemoryFragmentationChecker::instance(),
+                       &KXMemoryFragmentationChecker::checkFragmentationInCart);
 }
 
 void KXOrderDisplayController::updateContent()

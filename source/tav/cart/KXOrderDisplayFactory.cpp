@@ -1,5 +1,4 @@
 #include "KXOrderDisplayFactory.h"
-#include "KXOrderStatisticMemo.h"
 
 #include "KXApplicationController.h"
 #include "KXBasisSettings.h"
@@ -7,6 +6,7 @@
 #include "KXOrderDisplayController.h"
 #include "KXOrderRendererWidget.h"
 #include "KXOrderSourceChoiceWidget.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXPhotoFunController.h"
 #include "KXProgramMode.h"
 #include "KXSquish.h"

@@ -1,11 +1,11 @@
 #include "KXOrderSourceChoiceWidget.h"
-#include "KXOrderStatisticMemo.h"
 
 #include "KXAPMGlobalStatus.h"
 #include "KXKeyAccountTexts.h"
 #include "KXOrderGroup.h"
 #include "KXOrderRendererWidget.h"
 #include "KXOrderingDetails.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXSquish.h"
 
 #include <QButtonGroup>

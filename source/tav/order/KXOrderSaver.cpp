@@ -311,6 +311,7 @@ void KXOrderSaver::restoreRecentOrder()
     // built here a dock at a time, the window answering between them, not
     // all at once when the page is entered.
     KXEditorDockBuilder* docks = KXEditorDockBuilder::instance();
+    progress.keepAnswering();
     while (!docks->isBuilt()) {
         docks->buildOneStep();
         progress.keepAnswering();
