@@ -7,11 +7,20 @@
 // the time per floor at the smaller number (1 linear, 10 quadratic); and
 // the longest the window did not answer.
 //
+// Then the cart at its bound (KXCartFileCheck::MAX_POSITIONS, 50,000
+// positions) restored with the program's main window, as at a start: read
+// and the cart page entered and drawn. Its figure is its longest block
+// over the floor, the longest block of a one-position cart restored the
+// same way in the same run (the page's own cost, 14 ms on the machine of
+// docs/performance.md); goal: at most 7 times the floor, which there is
+// the window answering within 100 ms at the bound.
+//
 //   cart_restore_bench [--repetitions <n>] [--check]
 //
 // --check is the short mode of ./test.sh: smaller carts, three runs; it
 // exits with 1 when the median growth exceeds 3 (three times the goal of
-// 1) or the longest block exceeds 300 ms (three times the goal of 100 ms).
+// 1), the longest block exceeds 300 ms (three times the goal of 100 ms)
+// or the bound's block exceeds 21 times its floor (three times the goal).
 
 #include "BenchClock.h"
 #include "BenchOptions.h"
@@ -19,8 +28,14 @@
 #include "ResidentMemory.h"
 #include "Samples.h"
 
+#include "KXApplicationController.h"
+#include "KXApplicationFactory.h"
+#include "KXCartFileCheck.h"
+#include "KXEditorDockBuilder.h"
+#include "KXMainWindow.h"
 #include "KXOrderGroup.h"
 #include "KXOrderSaver.h"
+#include "KXProgramMode.h"
 #include "KXRequest.h"
 #include "KXVersionConfig.h"
 
@@ -39,6 +54,10 @@ const double GROWTH_GOAL = 1.0;
 const double BLOCK_GOAL_MS = 100;
 const int SCALE = 10;
 const int PHOTOS = 16;
+const double BOUND_BLOCK_GOAL = 7.0;
+// After the restore the page is laid out and drawn, and what it put off
+// to the next turns runs: counted too.
+const int SETTLE_MS = 300;
 
 // A few photos the prints share, as a cart of many prints of few photos.
 QStringList writePhotos(const QDir& folder)
@@ -113,6 +132,26 @@ void writeCart(const QByteArray& bytes)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
 }
+
+// The cart file restored as at a start, from the start page into the
+// cart page of the main window: the longest block until the page is drawn
+// and settled.
+double restoreIntoPage(Heartbeat& heartbeat, const QByteArray& cart)
+{
+    KXApplicationController* application = KXApplicationController::instance();
+    KXOrderSaver::instance()->removeAll();
+    application->changeTo(KXProgramModeStartPage);
+    QCoreApplication::processEvents();
+    writeCart(cart);
+    heartbeat.start();
+    KXOrderSaver::instance()->restoreRecentOrder();
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < SETTLE_MS)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    heartbeat.stop();
+    return heartbeat.longestMs();
+}
 }
 
 int main(int argc, char** argv)
@@ -160,6 +199,28 @@ int main(int argc, char** argv)
     }
     const bool grewBeyond = growth.median() > 3 * GROWTH_GOAL;
     const bool blockedBeyond = block.median() > 3 * BLOCK_GOAL_MS;
+
+    // The bound, with the main window.
+    KXApplicationFactory().createMainWindow();
+    KXMainWindow* window = KXMainWindow::instance();
+    window->resize(1280, 800);
+    window->show();
+    KXEditorDockBuilder::instance()->ensureBuilt();
+    QCoreApplication::processEvents();
+    const int bound = KXCartFileCheck::MAX_POSITIONS;
+    const QByteArray atBound = cartFile(bound, photos);
+    const QByteArray single = cartFile(1, photos);
+    Samples boundBlock, boundFloor, boundRatio;
+    for (int run = 0; run < options.repetitions(); ++run) {
+        const double floor = restoreIntoPage(heartbeat, single);
+        const double longest = restoreIntoPage(heartbeat, atBound);
+        complete = complete && KXOrderGroup::instance()->allActiveOrderItems().size() == bound;
+        boundFloor.add(floor);
+        boundBlock.add(longest);
+        boundRatio.add(longest / floor);
+    }
+    KXOrderSaver::instance()->removeAll();
+    const bool boundBeyond = boundRatio.median() > 3 * BOUND_BLOCK_GOAL;
     out << "  " << smallPositions << " positions (" << small.size() / 1024 << " kB): " << smallMs.summary(1)
         << " ms (floor " << smallFloor.summary(2) << ")\n"
         << "  " << smallPositions * SCALE << " positions (" << large.size() / 1024 << " kB): " << largeMs.summary(1)
@@ -167,8 +228,13 @@ int main(int argc, char** argv)
         << "  growth (goal " << GROWTH_GOAL << "): " << growth.summary(2) << (grewBeyond ? "  BEYOND THREE TIMES THE GOAL" : "")
         << "\n  longest block of the window (goal " << BLOCK_GOAL_MS << " ms): " << block.summary(1) << " ms"
         << (blockedBeyond ? "  BEYOND THREE TIMES THE GOAL" : "") << "\n";
+    out << "  " << bound << " positions (" << atBound.size() / 1024
+        << " kB) into the cart page: longest block (goal " << BLOCK_GOAL_MS << " ms) " << boundBlock.summary(1)
+        << " ms, floor (one position) "
+        << boundFloor.summary(1) << " ms\n  block over its floor (goal " << BOUND_BLOCK_GOAL
+        << "): " << boundRatio.summary(2) << (boundBeyond ? "  BEYOND THREE TIMES THE GOAL" : "") << "\n";
     if (!complete)
         out << "  NOT EVERY POSITION CAME BACK\n";
     out.flush();
-    return options.checking() && (grewBeyond || blockedBeyond || !complete) ? 1 : 0;
+    return options.checking() && (grewBeyond || blockedBeyond || boundBeyond || !complete) ? 1 : 0;
 }

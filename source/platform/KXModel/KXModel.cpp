@@ -151,6 +151,10 @@ void KXModel::setChanged()
     emit modelChanged();
     emit updateStoryBoard(nullptr);
     emit modelIsDirty(true);
+    // Every finished edit, undo and redo passes here; each may add or take
+    // away what is charged (a map with content, a video, a paying design,
+    // pages), whichever way it was made, so the price is asked anew.
+    emit priceMayHaveChanged();
 }
 
 void KXModel::setModified(bool modified)
@@ -546,7 +550,6 @@ KXModelConversionResult KXModel::convertTo(const KXConfiguredArticle& target, KX
     // The double pages stay: the article decides the price and the checks.
     setArticle(article, true);
     setChanged();
-    emit priceMayHaveChanged();
     notifyFrameCompatibility(oldFormat);
     return KXModelConversionResult(KXModelConversionResult::Converted);
 }
@@ -628,7 +631,6 @@ void KXModel::addAddOnArticle(const KXArticle& addOn)
     else
         myAddOns << addOn;
     setChanged();
-    emit priceMayHaveChanged();
 }
 
 void KXModel::removeAddOnArticle(const KXArticle& addOn)
@@ -636,7 +638,6 @@ void KXModel::removeAddOnArticle(const KXArticle& addOn)
     if (myAddOns.removeAll(addOn) == 0)
         return;
     setChanged();
-    emit priceMayHaveChanged();
 }
 
 void KXModel::removeAddOn(const KXArticleClass& articleClass)
@@ -646,7 +647,6 @@ void KXModel::removeAddOn(const KXArticleClass& articleClass)
         return;
     myAddOns = kept;
     setChanged();
-    emit priceMayHaveChanged();
 }
 
 KXPriceClass KXModel::usedSpotColorAddOn() const

@@ -127,7 +127,7 @@ public:
     // The kinds of content the left dock offers for a double page.
     virtual KXJigType enabledSubtabs(KXScene* scene) const;
     KXScene* firstScene() const { return myScenes.isEmpty() ? nullptr : myScenes.first(); }
-    // Marks the product as changed (unsaved).
+    // Marks the product as changed (unsaved); its price may have changed too.
     virtual void setChanged();
     // Called once a new product is set up for the editor, and once a
     // product read from a file is in the editor: either has nothing to
@@ -377,6 +377,8 @@ signals:
     void updateStoryBoard(KXScene* scene);
     // true after every change, false when the product was saved.
     void modelIsDirty(bool isDirty);
+    // What the product is charged for may have changed: emitted by every
+    // change (setChanged) and by a new spot colour.
     void priceMayHaveChanged();
     // A page's design style changed (also by undo): what the panes offer
     // as fitting the style may change.

@@ -23,5 +23,4 @@ void KXModelGift::setProductVariant(const KXArticleVariants& variant, bool keepT
         }
     }
     setChanged();
-    emit priceMayHaveChanged();
 }

@@ -28,6 +28,7 @@
 #include "KXOrderRendererShopCart.h"
 #include "KXOrderSaver.h"
 #include "KXOrderSourceChoiceWidget.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXOrderWizardFactory.h"
 #include "KXOrderingDetails.h"
 #include "KXPlatformIndependent.h"
@@ -47,6 +48,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -76,6 +78,7 @@ KXOrderDisplayController::KXOrderDisplayController() : KXController(nullptr, nul
 
 bool KXOrderDisplayController::checkEnterCondition()
 {
+    const KXOrderStatisticMemo memo;
     KXGenericKeyAccountController* keyAccounts = KXGenericKeyAccountController::instance();
     if (KXKeyAccount::instance()->isGeneric() && !keyAccounts->hasBeenConfiguredToKeyAccount()) {
         if (!keyAccounts->selectKeyAccount()) {
@@ -143,14 +146,20 @@ KXAPMStatus KXOrderDisplayController::globalAPMStatus()
 
 void KXOrderDisplayController::aboutToShow()
 {
+    const KXOrderStatisticMemo memo;
     updateContent();
-    KXMemoryFragmentationChecker::instance()->checkFragmentationInCart();
+    // Looks at every photo of the cart: a turn of the event loop later, so
+    // that the page of a large cart is not built and checked in one block.
+    QTimer::singleShot(0, KXMemoryFragmentationChecker::instance(),
+                       &KXMemoryFragmentationChecker::checkFragmentationInCart);
 }
 
 void KXOrderDisplayController::updateContent()
 {
     if (!myUpdatesEnabled)
         return;
+    // The page asks the cart for its prices many times: each order is walked once.
+    const KXOrderStatisticMemo memo;
     ++myContentUpdates;
     const int scrollValue = myScrollArea ? myScrollArea->verticalScrollBar()->value() : 0;
     updateKeyAccountLogo();

@@ -6,6 +6,7 @@
 #include "KXOrderDisplayController.h"
 #include "KXOrderRendererWidget.h"
 #include "KXOrderSourceChoiceWidget.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXPhotoFunController.h"
 #include "KXProgramMode.h"
 #include "KXSquish.h"
@@ -61,6 +62,8 @@ QWidget* KXOrderDisplayFactory::buildCentralWidget()
 
 QWidget* KXOrderDisplayFactory::createWidget()
 {
+    // The page asks the cart for its prices many times: each order is walked once.
+    const KXOrderStatisticMemo memo;
     QWidget* page = createOrderDisplayFrame(mainEditorStack());
     controller()->updateContent();
     return page;

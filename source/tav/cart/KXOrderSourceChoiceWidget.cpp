@@ -5,6 +5,7 @@
 #include "KXOrderGroup.h"
 #include "KXOrderRendererWidget.h"
 #include "KXOrderingDetails.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXSquish.h"
 
 #include <QButtonGroup>
@@ -143,6 +144,8 @@ QString KXOrderSourceChoiceWidget::priceText(const KXOrderSource& source, bool s
 
 void KXOrderSourceChoiceWidget::updatePriceLabels()
 {
+    // Every order way asks the same cart: each order is walked once.
+    const KXOrderStatisticMemo memo;
     const KXOrderingDetails* details = KXOrderingDetails::instance();
     const KXOrderSource checked = selectedOrderSource();
     for (auto it = myPriceLabels.cbegin(); it != myPriceLabels.cend(); ++it) {

@@ -6,6 +6,7 @@
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderSignalHub.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXOrderableItem.h"
 #include "KXProjectIdentifier.h"
 
@@ -136,9 +137,17 @@ KXArticleList KXOrder::deprecatedArticles() const
 
 KXOrderStatistic KXOrder::statistic() const
 {
+    const quint64 scope = KXOrderStatisticMemo::current();
+    if (scope != 0 && scope == myMemoScope)
+        return myMemo;
     KXOrderStatistic sum;
+    // What a position holds, times its amount, as its own statistic has it.
     for (KXOrderItem* position : myItems)
-        sum.add(position->statistic(), 1);
+        sum.add(position->statisticFromModel(), int(position->amount()));
+    if (scope != 0) {
+        myMemo = sum;
+        myMemoScope = scope;
+    }
     return sum;
 }
 
@@ -209,6 +218,7 @@ KXOrderItem* KXOrder::addItem(KXOrderableItem* item, const KXArticle& article, u
         return nullptr;
     }
     myItems.append(position);
+    myMemoScope = 0;
     connect(position, &KXOrderItem::changed, this, &KXOrder::orderItemChanged, Qt::DirectConnection);
     connect(position, &KXOrderItem::changed, this, &KXOrder::internalUpdate, Qt::DirectConnection);
     emit orderItemChanged(position);
@@ -229,6 +239,7 @@ void KXOrder::remove(KXOrderItem* thisItem)
         disconnect(thisItem, &KXOrderItem::changed, this, &KXOrder::orderItemChanged);
     }
     myItems.removeAll(thisItem);
+    myMemoScope = 0;
     if (myItems.isEmpty())
         forgetDeclaration();
 }
@@ -261,6 +272,8 @@ void KXOrder::removeAll()
 
 void KXOrder::internalUpdate()
 {
+    // A position changed (amount, article, item): reckoned anew.
+    myMemoScope = 0;
     if (myUpdating)
         return;
     myUpdating = true;

@@ -74,6 +74,7 @@ public:
     KXArticleList deprecatedArticles() const;
     bool containsDeprectatedProducts() const { return !deprecatedArticles().isEmpty(); }
 
+    // Walks the positions, once within a KXOrderStatisticMemo scope.
     KXOrderStatistic statistic() const;
     KXAPMBill createBill(const KXAPMStatus& status) const;
     KXAPMBill createBill(const KXExpressType& type, const KXAPMStatus& status) const;
@@ -110,4 +111,8 @@ private:
     QString myRequestKey;
     QString myDeclaredOrderId;
     KXDeclaredContent myDeclaredContent;
+    // The statistic remembered within a KXOrderStatisticMemo scope, and the
+    // scope's number (0: none remembered).
+    mutable KXOrderStatistic myMemo;
+    mutable quint64 myMemoScope = 0;
 };

@@ -12,6 +12,7 @@
 #include "KXCartPreviewWriter.h"
 #include "KXCrashPoint.h"
 #include "KXDirectoryConfig.h"
+#include "KXEditorDockBuilder.h"
 #include "KXItemFoto.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
@@ -257,6 +258,16 @@ KXCartFileContent readAside(const QString& path, KXProgressDialogController* pro
     stop->store(true);
     return KXCartFileContent::cancelledReading();
 }
+
+// The parsed file of a large cart takes a while to free: beside the window
+// too, once nothing else holds it.
+void letGoAside(std::shared_ptr<const KXCartFileContent> content)
+{
+    // Only the reading thread holds it from here: no copy of the functor
+    // on this side can be the last to let go.
+    auto* held = new std::shared_ptr<const KXCartFileContent>(std::move(content));
+    QtConcurrent::run(&cartReaders(), [held] { delete held; });
+}
 }
 
 void KXOrderSaver::restoreRecentOrder()
@@ -269,14 +280,14 @@ void KXOrderSaver::restoreRecentOrder()
     // user is told where it lies.
     KXProgressDialogController progress;
     progress.openProgress(tr("Warenkorb wiederherstellen"), 0);
-    const KXCartFileContent content = readAside(cartFile(), &progress);
-    if (content.root().isNull()) {
+    auto content = std::make_shared<const KXCartFileContent>(readAside(cartFile(), &progress));
+    if (content->root().isNull()) {
         progress.closeProgress();
-        if (!content.exists())
+        if (!content->exists())
             return;
-        markUnread(content.filesToKeep());
+        markUnread(content->filesToKeep());
         const QString keptFile = setAsideNow();
-        if (content.isCancelled()) {
+        if (content->isCancelled()) {
             qWarning().noquote() << "cart file reading cancelled:" << QFileInfo(cartFile()).absoluteFilePath();
             myRestoreFailed = true;
             KXRequestCommon::instance()->showRestoreCartFailedWarning(
@@ -284,26 +295,41 @@ void KXOrderSaver::restoreRecentOrder()
             return;
         }
         qWarning().noquote() << QStringLiteral("Could not open shopcart file: %1").arg(QFileInfo(cartFile()).absoluteFilePath())
-                             << KXCartFileCheck::describe(content.verdict());
-        KXRequestCommon::instance()->warnCartFileUnreadable(keptFile, KXCartFileCheck::describeForUser(content.verdict()));
+                             << KXCartFileCheck::describe(content->verdict());
+        KXRequestCommon::instance()->warnCartFileUnreadable(keptFile, KXCartFileCheck::describeForUser(content->verdict()));
         return;
     }
     KXApplicationController::instance()->loadStuff();
-    KXCartFileReader reader(content, &progress);
-    const KXCartFileReader::Result result = reader.read();
+    QList<KXCartFileReader::LeftOut> leftOut;
+    KXCartFileReader::Result result = KXCartFileReader::Complete;
+    {
+        KXCartFileReader reader(*content, &progress);
+        result = reader.read();
+        leftOut = reader.leftOut();
+    }
+    // The cart page works with the editor's docks: those not built yet are
+    // built here a dock at a time, the window answering between them, not
+    // all at once when the page is entered.
+    KXEditorDockBuilder* docks = KXEditorDockBuilder::instance();
+    progress.keepAnswering();
+    while (!docks->isBuilt()) {
+        docks->buildOneStep();
+        progress.keepAnswering();
+    }
     progress.closeProgress();
     myCartHadPositions = !KXOrderGroup::instance()->isEmpty();
     if (result != KXCartFileReader::Complete)
-        markUnread(content.filesToKeep());
+        markUnread(content->filesToKeep());
+    letGoAside(std::move(content));
     if (result == KXCartFileReader::Incomplete) {
         myRestoreFailed = true;
         const QString keptFile = setAsideNow();
         // The file follows the cart again: what was taken, without what was left out.
         saveAll();
-        QStringList leftOut;
-        for (const KXCartFileReader::LeftOut& position : reader.leftOut())
-            leftOut << QStringLiteral("%1: %2").arg(position.position, position.reason);
-        KXRequestCommon::instance()->showRestoreCartFailedWarning(leftOut, keptFile);
+        QStringList named;
+        for (const KXCartFileReader::LeftOut& position : leftOut)
+            named << QStringLiteral("%1: %2").arg(position.position, position.reason);
+        KXRequestCommon::instance()->showRestoreCartFailedWarning(named, keptFile);
     }
     KXApplicationController::instance()->changeTo(KXProgramModeCart);
 }

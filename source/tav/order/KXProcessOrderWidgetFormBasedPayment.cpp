@@ -138,10 +138,30 @@ bool KXProcessOrderWidgetFormBasedPayment::reaches(const QUrl& page, const QStri
     return path.startsWith(wantedPath);
 }
 
+bool KXProcessOrderWidgetFormBasedPayment::beginsWith(const QUrl& page, const QString& target)
+{
+    if (target.isEmpty())
+        return false;
+    const QUrl wanted(target);
+    const QStringList pageForms{QString::fromLatin1(page.toEncoded()), page.toString(QUrl::FullyDecoded)};
+    const QStringList targetForms{target, QString::fromLatin1(wanted.toEncoded()), wanted.toString(QUrl::FullyDecoded)};
+    for (const QString& pageForm : pageForms) {
+        for (const QString& targetForm : targetForms) {
+            if (!targetForm.isEmpty() && pageForm.startsWith(targetForm))
+                return true;
+        }
+    }
+    return reaches(page, target);
+}
+
 KXProcessOrderWidgetFormBasedPayment::Outcome KXProcessOrderWidgetFormBasedPayment::outcomeOf(
     const QUrl& page, const QString& successUrl, const QString& failureUrl)
 {
-    if (reaches(page, failureUrl))
+    // The plain prefix for the failure: ".../failureX" and ".../cancel.jsp"
+    // below a failure address ".../cancel" are failures. The success needs
+    // its own scheme, host, port and a path at or below its own, as a bare
+    // host would else take every page of the shop, a failed one too.
+    if (beginsWith(page, failureUrl))
         return Outcome::Failure;
     return reaches(page, successUrl) ? Outcome::Success : Outcome::None;
 }

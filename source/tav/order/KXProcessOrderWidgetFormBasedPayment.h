@@ -9,8 +9,8 @@ class QLabel;
 
 // The web page on which the customer pays, with a hint line above it. The
 // page reports the payment's outcome by the address it reaches: one that
-// lies at or below the failure address means failure (tested first), one
-// at or below the success address success; any other page changes nothing.
+// begins with the failure address means failure (tested first), one at or
+// below the success address success; any other page changes nothing.
 class KXProcessOrderWidgetFormBasedPayment : public QWidget
 {
     Q_OBJECT
@@ -40,6 +40,10 @@ public:
     // The payment page is reached by its address only, whatever the load
     // reported: a form that fails to load stays on screen.
     static bool reaches(const QUrl& page, const QString& target);
+    // Whether the page begins with the failure address, in any of the forms
+    // either address may be written in: a page counted as failed too often
+    // is asked again, one counted as paid too often is never paid.
+    static bool beginsWith(const QUrl& page, const QString& target);
     enum class Outcome { None, Success, Failure };
     static Outcome outcomeOf(const QUrl& page, const QString& successUrl, const QString& failureUrl);
 

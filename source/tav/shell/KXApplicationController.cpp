@@ -13,6 +13,7 @@
 #include "KXEditorDockBuilder.h"
 #include "KXEditorLauncher.h"
 #include "KXFileReplacer.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXProjectFileContent.h"
 #include "KXResponsiveWait.h"
 #include "KXShortText.h"
@@ -172,6 +173,9 @@ bool KXApplicationController::enterProgramMode(KXProgramMode* mode)
     }
     if (!leaveMode(mode))
         return false;
+    // Entering the cart asks it for its validity, its prices under every
+    // order way and its totals: each order is walked once for all of them.
+    const KXOrderStatisticMemo memo;
     if (!mode->enter()) {
         // The old mode was left already: take it back, so that the current
         // mode is always an entered, connected one.

@@ -40,6 +40,12 @@ void KXEditorDockBuilder::ensureBuilt()
         mySteps.at(myNextStep++)();
 }
 
+void KXEditorDockBuilder::buildOneStep()
+{
+    if (!isBuilt())
+        mySteps.at(myNextStep++)();
+}
+
 void KXEditorDockBuilder::buildNextStep()
 {
     if (isBuilt())

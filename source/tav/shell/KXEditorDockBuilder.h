@@ -35,6 +35,10 @@ public:
     int stepsBuilt() const { return myNextStep; }
     bool isBuilt() const { return myNextStep >= mySteps.size(); }
 
+    // Builds the next dock now, for one who keeps the window answering
+    // between the docks himself; nothing when everything is built.
+    void buildOneStep();
+
 public slots:
     // Builds what is left, now; nothing when everything is built.
     void ensureBuilt();

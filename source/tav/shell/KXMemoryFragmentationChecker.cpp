@@ -1,5 +1,7 @@
 #include "KXMemoryFragmentationChecker.h"
 
+#include <QSet>
+
 #include "KXFotoAccess.h"
 #include "KXOrderGroup.h"
 #include "KXRequestDiskAccess.h"
@@ -24,7 +26,12 @@ quint64 KXMemoryFragmentationChecker::neededSizeForBiggestPictureInCart() const
     const KXFotoList fotos = KXOrderGroup::instance()->fotos(KXArticleClass(ALL_ARTICLE_CLASSES));
     KXFoto biggest;
     qint64 biggestFileSize = 0;
+    // Many prints of one photo: its file is looked at once.
+    QSet<QString> seen;
     for (const KXFoto& foto : fotos) {
+        if (seen.contains(foto.path()))
+            continue;
+        seen.insert(foto.path());
         const qint64 fileSize = foto.localFileInfo().size();
         // Only a strictly larger file wins: the first of equal sizes counts.
         if (fileSize > biggestFileSize) {

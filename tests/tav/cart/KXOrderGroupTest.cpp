@@ -10,12 +10,14 @@
 #include "KXOrderGroup.h"
 #include "KXOrderItem.h"
 #include "KXOrderSaver.h"
+#include "KXOrderStatisticMemo.h"
 #include "KXSaveInBackground.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 class Cart : public ::testing::Test
@@ -239,3 +241,48 @@ TEST_F(Cart, EmptyingTheCartRemovesOnlyItsOwnFiles)
     EXPECT_TRUE(cart->isEmpty());
     QFile::remove(foreign);
 }
+
+namespace {
+struct MemoCase
+{
+    const char* name;
+    // Changes the cart within the scope; the count of article 5001 after it.
+    std::function<void(KXCartFixture&, KXOrderItem*)> change;
+    int counted;
+};
+} // namespace
+
+class OrderStatisticMemo : public Cart, public ::testing::WithParamInterface<MemoCase>
+{
+};
+
+// Within one scope an order is walked once, but a change of its positions
+// is never answered with the statistic from before it.
+TEST_P(OrderStatisticMemo, AChangeWithinTheScopeIsCountedAtOnce)
+{
+    KXOrderItem* prints = fixture.add(5001, 2);
+    ASSERT_TRUE(prints);
+    const KXArticle article = prints->article();
+    KXOrder* order = cart->orderForShippingGroupId(prints->shippingGroupId());
+    ASSERT_TRUE(order);
+    {
+        const KXOrderStatisticMemo memo;
+        ASSERT_EQ(order->statistic().countItems(article), 2);
+        {
+            const KXOrderStatisticMemo inner;
+            GetParam().change(fixture, prints);
+            EXPECT_EQ(order->statistic().countItems(article), GetParam().counted);
+        }
+        EXPECT_EQ(order->statistic().countItems(article), GetParam().counted);
+    }
+    EXPECT_EQ(order->statistic().countItems(article), GetParam().counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OrderStatisticMemo,
+    ::testing::Values(MemoCase{"AmountRaised", [](KXCartFixture&, KXOrderItem* p) { p->setAmount(5); }, 5},
+                      MemoCase{"PositionAdded", [](KXCartFixture& f, KXOrderItem*) { f.add(5001, 3); }, 5},
+                      MemoCase{"PositionRemoved",
+                               [](KXCartFixture&, KXOrderItem* p) { KXCartFixture::cart()->remove(p); }, 0},
+                      MemoCase{"Nothing", [](KXCartFixture&, KXOrderItem*) {}, 2}),
+    [](const ::testing::TestParamInfo<MemoCase>& info) { return std::string(info.param.name); });

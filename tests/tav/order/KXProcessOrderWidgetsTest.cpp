@@ -239,9 +239,16 @@ TEST(Slideshow, ImagesWithoutVisiblePixelsAreDropped)
 }
 
 namespace {
+const char* const HOST = "https://h.example";
+const char* const FAILURE = "https://h.example/pay/failure";
+const char* const BY_QUERY_SUCCESS = "https://h.example/pay?result=ok";
+const char* const BY_QUERY_FAILURE = "https://h.example/pay?result=failed";
+
 struct PaymentCase
 {
     const char* name;
+    const char* success;
+    const char* failure;
     const char* page;
     KXProcessOrderWidgetFormBasedPayment::Outcome outcome;
 };
@@ -256,47 +263,57 @@ class PaymentPage : public ::testing::TestWithParam<PaymentCase>
 {
 };
 
+// A failed or cancelled payment never counts as paid: a page that begins
+// with the failure address is a failure, whatever follows; a success needs
+// the success address's scheme, host and port and a path at or below it.
 TEST_P(PaymentPage, ReachedAddressDecidesTheOutcome)
 {
-    EXPECT_EQ(KXProcessOrderWidgetFormBasedPayment::outcomeOf(QUrl(QString::fromLatin1(GetParam().page)),
-                                                              QStringLiteral("https://h.example"),
-                                                              QStringLiteral("https://h.example/pay/failure")),
-              GetParam().outcome);
+    const PaymentCase& c = GetParam();
+    EXPECT_EQ(KXProcessOrderWidgetFormBasedPayment::outcomeOf(QUrl(QString::fromLatin1(c.page)),
+                                                              QString::fromLatin1(c.success),
+                                                              QString::fromLatin1(c.failure)),
+              c.outcome);
 }
 
 using Outcome = KXProcessOrderWidgetFormBasedPayment::Outcome;
 INSTANTIATE_TEST_SUITE_P(
     Addresses, PaymentPage,
-    ::testing::Values(PaymentCase{"SuccessHost", "https://h.example", Outcome::Success},
-                      PaymentCase{"BelowSuccess", "https://h.example/ok?auth=1", Outcome::Success},
-                      PaymentCase{"FailureWinsOverSuccess", "https://h.example/pay/failure?order=1", Outcome::Failure},
-                      PaymentCase{"LongerHost", "https://h.example.evil/ok", Outcome::None},
-                      PaymentCase{"OtherScheme", "http://h.example/ok", Outcome::None},
-                      PaymentCase{"OtherPort", "https://h.example:8443/ok", Outcome::None},
-                      PaymentCase{"PathOnlyBeginsAlike", "https://h.example/pay/failureX", Outcome::Success}),
-    [](const ::testing::TestParamInfo<PaymentCase>& info) { return std::string(info.param.name); });
-
-class PaymentPageByQuery : public ::testing::TestWithParam<PaymentCase>
-{
-};
-
-// A shop whose success and failure addresses differ only in their query.
-TEST_P(PaymentPageByQuery, QueryTellsSuccessFromFailure)
-{
-    EXPECT_EQ(KXProcessOrderWidgetFormBasedPayment::outcomeOf(QUrl(QString::fromLatin1(GetParam().page)),
-                                                              QStringLiteral("https://h.example/pay?result=ok"),
-                                                              QStringLiteral("https://h.example/pay?result=failed")),
-              GetParam().outcome);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, PaymentPageByQuery,
-    ::testing::Values(PaymentCase{"Success", "https://h.example/pay?result=ok", Outcome::Success},
-                      PaymentCase{"SuccessWithMore", "https://h.example/pay?result=ok&order=7", Outcome::Success},
-                      PaymentCase{"Failure", "https://h.example/pay?result=failed&order=7", Outcome::Failure},
-                      PaymentCase{"TheFormItself", "https://h.example/pay?order=7", Outcome::None},
-                      PaymentCase{"NoQuery", "https://h.example/pay", Outcome::None},
-                      PaymentCase{"OtherPath", "https://h.example/pay/x?result=ok", Outcome::None}),
+    ::testing::Values(
+        PaymentCase{"SuccessHost", HOST, FAILURE, "https://h.example", Outcome::Success},
+        PaymentCase{"BelowSuccess", HOST, FAILURE, "https://h.example/ok?auth=1", Outcome::Success},
+        PaymentCase{"FailureWinsOverSuccess", HOST, FAILURE, "https://h.example/pay/failure?order=1", Outcome::Failure},
+        PaymentCase{"LongerHost", HOST, FAILURE, "https://h.example.evil/ok", Outcome::None},
+        PaymentCase{"OtherScheme", HOST, FAILURE, "http://h.example/ok", Outcome::None},
+        PaymentCase{"OtherPort", HOST, FAILURE, "https://h.example:8443/ok", Outcome::None},
+        // Beginning with the failure address is enough, also below a bare-host success.
+        PaymentCase{"FailureAddressGoesOn", HOST, FAILURE, "https://h.example/pay/failureX", Outcome::Failure},
+        PaymentCase{"CancelPageBelowTheFailure", HOST, FAILURE, "https://h.example/pay/failure/cancel.jsp",
+                    Outcome::Failure},
+        PaymentCase{"CancelPageBesideItsAddress", HOST, "https://h.example/pay/cancel",
+                    "https://h.example/pay/cancel.jsp", Outcome::Failure},
+        PaymentCase{"FailureOnAnotherHost", "https://shop.example/done", "https://psp.example/cancel",
+                    "https://psp.example/cancel.jsp?id=4", Outcome::Failure},
+        PaymentCase{"FailureWrittenInCapitals", HOST, "https://H.EXAMPLE/pay/failure",
+                    "https://h.example/pay/failure?order=1", Outcome::Failure},
+        PaymentCase{"FailureWithoutSuccess", "", FAILURE, "https://h.example/pay/failure", Outcome::Failure},
+        // A success is taken by its path only, never by a text prefix.
+        PaymentCase{"SuccessPathOnlyBeginsAlike", "https://h.example/pay/ok", FAILURE, "https://h.example/pay/okay",
+                    Outcome::None},
+        PaymentCase{"BelowTheSuccessPath", "https://h.example/pay/ok", FAILURE, "https://h.example/pay/ok/thanks",
+                    Outcome::Success},
+        PaymentCase{"NoAddressesAtAll", "", "", "https://h.example/pay/ok", Outcome::None},
+        // A shop whose success and failure addresses differ only in their query.
+        PaymentCase{"QuerySuccess", BY_QUERY_SUCCESS, BY_QUERY_FAILURE, "https://h.example/pay?result=ok",
+                    Outcome::Success},
+        PaymentCase{"QuerySuccessWithMore", BY_QUERY_SUCCESS, BY_QUERY_FAILURE,
+                    "https://h.example/pay?result=ok&order=7", Outcome::Success},
+        PaymentCase{"QueryFailure", BY_QUERY_SUCCESS, BY_QUERY_FAILURE, "https://h.example/pay?result=failed&order=7",
+                    Outcome::Failure},
+        PaymentCase{"QueryTheFormItself", BY_QUERY_SUCCESS, BY_QUERY_FAILURE, "https://h.example/pay?order=7",
+                    Outcome::None},
+        PaymentCase{"QueryNone", BY_QUERY_SUCCESS, BY_QUERY_FAILURE, "https://h.example/pay", Outcome::None},
+        PaymentCase{"QueryOtherPath", BY_QUERY_SUCCESS, BY_QUERY_FAILURE, "https://h.example/pay/x?result=ok",
+                    Outcome::None}),
     [](const ::testing::TestParamInfo<PaymentCase>& info) { return std::string(info.param.name); });
 
 TEST(PaymentPageAddress, PathMustContinueAfterASlash)

@@ -7,9 +7,16 @@
 #include "KXModel.h"
 #include "KXModelPriceCalculator.h"
 #include "KXOrderingDetails.h"
+#include "KXAreaCreationController.h"
+#include "KXModelFactory.h"
 #include "KXPage.h"
+#include "KXPageController.h"
+#include "KXPageNavigationController.h"
 #include "KXPhotoBookFixture.h"
+#include "KXPhotoFunController.h"
+#include "KXPhotoFunFactory.h"
 #include "KXScene.h"
+#include "KXSpotColor.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -159,6 +166,91 @@ TEST_F(LeaveEditorWidget, TheButtonsCarryTheirNamesAndTheChangeButtonAsksForTheP
     EXPECT_EQ(widget.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(widget.findChild<QLabel*>(QStringLiteral("inclTaxMessage"))->wordWrap(), false);
 }
+
+namespace {
+// A user's step in the editor, through the action's own slot.
+enum class Step { Map, TwoPages, TwoPagesLess, Gold, Undo };
+
+void take(Step step, KXPhotoFunController* editor)
+{
+    switch (step) {
+    case Step::Map:
+        editor->areaCreationController()->newOsmArea();
+        break;
+    case Step::TwoPages:
+        editor->pageController()->appendPageChunk();
+        break;
+    case Step::TwoPagesLess:
+        editor->pageController()->removeLastPageChunk();
+        break;
+    case Step::Gold:
+        editor->setSpotColor(KXSpotColor(QStringLiteral("gold")));
+        break;
+    case Step::Undo:
+        editor->undo();
+        break;
+    }
+}
+
+struct PriceSteps
+{
+    const char* name;
+    // Each step and the cents the bottom line shows after it.
+    QList<QPair<Step, qint64>> steps;
+};
+} // namespace
+
+// The bottom line of the editor as the program wires it, over a new
+// "Fotobuch A4 Hochformat" of 24 pages for 29,95 €: each map with content
+// costs 3,00 €, two pages beyond the 24 cost 1,50 €, gold costs 9,95 €.
+class LeaveEditorPriceSteps : public ::testing::TestWithParam<PriceSteps>
+{
+protected:
+    void TearDown() override
+    {
+        editor->setModel(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    KXPhotoFunController* editor = KXPhotoFunController::instance();
+};
+
+TEST_P(LeaveEditorPriceSteps, TheLabelFollowsEachStepAndLogsTheNewPrice)
+{
+    QWidget parent;
+    KXLeaveEditorWidget* widget = KXPhotoFunFactory().createLeaveEditorWidget(&parent);
+    KXModel* book = KXModelFactory::createFullModel(KXArticle::createFromArticleId(BOOK), false);
+    editor->setModel(book);
+    editor->setupEditor();
+    // The first double page after the cover, as a click in the storyboard shows it.
+    editor->pageNavigationController()->gotoScene(book->sceneAt(1));
+    const auto label = [book](qint64 cents) {
+        return QStringLiteral("<html>%1 %2*</html>")
+            .arg(KXLeaveEditorWidget::noLineBreakWithinParenthesis(book->productDescription()),
+                 KXMoney(cents).fullText(true, true, false));
+    };
+    ASSERT_EQ(widget->productInfo(), label(2995));
+    for (const QPair<Step, qint64>& step : GetParam().steps) {
+        QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+        take(step.first, editor);
+        // The label is rebuilt a second after the request.
+        (void)QTest::qWaitFor([&] { return widget->productInfo() == label(step.second); }, 5000);
+        ASSERT_EQ(widget->productInfo(), label(step.second));
+        const QStringList lines = priceLines(logged);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("TAV ACTION:updatepricelabel TITLE:")));
+        EXPECT_TRUE(lines.first().contains(QStringLiteral(" PRICE:%1 ").arg(step.second))) << lines.first().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LeaveEditorPriceSteps,
+    ::testing::Values(PriceSteps{"TwoMapsOneByOneAndTheSecondUndone",
+                                 {{Step::Map, 3295}, {Step::Map, 3595}, {Step::Undo, 3295}}},
+                      PriceSteps{"TwoPagesMoreAndLess", {{Step::TwoPages, 3145}, {Step::TwoPagesLess, 2995}}},
+                      PriceSteps{"GoldThenAMapAndPages",
+                                 {{Step::Gold, 3990}, {Step::Map, 4290}, {Step::TwoPages, 4440}}}),
+    [](const ::testing::TestParamInfo<PriceSteps>& info) { return std::string(info.param.name); });
 
 struct Bracketed
 {
