@@ -6,9 +6,11 @@
 
 // The help pages of the loopback order server, German pages bundled with
 // it (help/*.html):
-//   GET /help/<topic>             the page of a help topic ("index" lists
-//                                 them all; the topics are the program's
-//                                 help ids); 404 with a German page that
+//   GET /help/<topic>             the page of a help topic or of the
+//                                 provider's legal texts ("datenschutz",
+//                                 "agb", "impressum"); "index" lists
+//                                 the help topics, which are the program's
+//                                 help ids; 404 with a German page that
 //                                 links the index for an unknown topic
 //   GET /videohelp/...?<query>    the video help page
 //   GET /producthelp/...?<query>  the product details page

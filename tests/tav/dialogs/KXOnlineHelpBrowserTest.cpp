@@ -7,6 +7,7 @@
 #include "KXOnlineHelpConfig.h"
 #include "KXOnlineHelpConfigRetrieverTAV.h"
 #include "KXOnlineHelpController.h"
+#include "KXPreferencesTerms.h"
 #include "KXServerAddress.h"
 #include "KXWebEngineWithoutSandbox.h"
 #include "KXWebView.h"
@@ -28,17 +29,22 @@ QStringList loggedLines(const QSignalSpy& spy)
 }
 
 // The text of the shown page, once it has loaded.
-QString pageText(KXBrowserDialog* dialog)
+QString pageText(KXWebView* view)
 {
     QString text;
     bool done = false;
-    dialog->webView()->runJavaScript(QStringLiteral("document.body.innerText"), [&](const QVariant& result) {
+    view->runJavaScript(QStringLiteral("document.body.innerText"), [&](const QVariant& result) {
         text = result.toString();
         done = true;
     });
     for (int i = 0; i < 200 && !done; ++i)
         QTest::qWait(50);
     return text;
+}
+
+QString pageText(KXBrowserDialog* dialog)
+{
+    return pageText(dialog->webView());
 }
 }
 
@@ -141,6 +147,28 @@ TEST(HelpSystem, ShowsTheActiveWindowsTopicInTheProgramsHelpWindow)
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(help->dialog(), nullptr);
+    KXOnlineHelpConfig::instance()->setRetriever(nullptr);
+    KXServerAddress::setBaseUrl(QUrl());
+}
+
+// The legal texts of the preferences are the provider's pages, which its
+// content server holds beside the help.
+TEST(PreferencesTerms, ShowTheProvidersTextFromItsServer)
+{
+    KXLoopbackServer server;
+    KXServerAddress::setBaseUrl(server.baseUrl());
+    KXOnlineHelpConfigRetrieverTAV retriever;
+    KXOnlineHelpConfig::instance()->setRetriever(&retriever);
+    {
+        KXPreferencesTerms terms(nullptr, 512, false);
+        EXPECT_EQ(terms.textUrl().path(), QStringLiteral("/help/agb"));
+        ASSERT_NE(terms.webView(), nullptr);
+        QSignalSpy loaded(terms.webView(), &KXWebView::loadFinished);
+        terms.show();
+        ASSERT_TRUE(loaded.wait(20000));
+        const QString text = pageText(terms.webView());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Allgemeine Geschäftsbedingungen"))) << text.toStdString();
+    }
     KXOnlineHelpConfig::instance()->setRetriever(nullptr);
     KXServerAddress::setBaseUrl(QUrl());
 }
