@@ -13,6 +13,8 @@
 #include "KXWebView.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -113,6 +115,57 @@ TEST_F(OnlineHelpBrowser, ASecondPageReusesTheDialogAndClosesTheFirstInTheLog)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^VTDC: T=\\d+$")).match(lines.at(1)).hasMatch()) << lines.at(1).toStdString();
     EXPECT_EQ(lines.at(2), QStringLiteral("PHDO"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^PHDC: T=\\d+$")).match(lines.at(3)).hasMatch()) << lines.at(3).toStdString();
+}
+
+// The video help plays a video, the one the build made for the server; it
+// closes with "Schließen" as the help window does, and "zzgl.
+// Versandkosten" under it shows the shipping costs, not the price list.
+TEST_F(OnlineHelpBrowser, VideoHelpPlaysItsVideoClosesAndLeadsToTheShippingCosts)
+{
+    KXServerAddress::setBaseUrl(server.baseUrl());
+    KXOnlineHelpConfig::instance()->setRetriever(&retriever);
+    controller->showVideoHelp(videoHelp(QStringLiteral("startpage")));
+    KXBrowserDialog* dialog = controller->dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->webView(), nullptr);
+    QSignalSpy loaded(dialog->webView(), &KXWebView::loadFinished);
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+    double played = 0;
+    for (int i = 0; i < 100 && played <= 0; ++i) {
+        QTest::qWait(100);
+        bool done = false;
+        dialog->webView()->runJavaScript(QStringLiteral("document.getElementById('video').currentTime"),
+                                         [&](const QVariant& time) {
+                                             played = time.toDouble();
+                                             done = true;
+                                         });
+        for (int j = 0; j < 100 && !done; ++j)
+            QTest::qWait(20);
+    }
+    EXPECT_GT(played, 0) << "the video does not play";
+
+    auto* hint = dialog->findChild<QLabel*>(QStringLiteral("buttonRowText"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("href=\"shippingcosts\">Versandkosten"))) << hint->text().toStdString();
+    QSignalSpy priceList(controller, &KXOnlineHelpController::showPriceList);
+    emit hint->linkActivated(QStringLiteral("shippingcosts"));
+    EXPECT_EQ(priceList.count(), 0);
+    ASSERT_NE(KXHelpSystem::instance()->dialog(), nullptr);
+    EXPECT_EQ(KXHelpSystem::instance()->dialog()->url().path(), QStringLiteral("/help/versandkosten"));
+    KXHelpSystem::instance()->dialog()->close();
+
+    QPushButton* close = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Schließen") || button->text() == QStringLiteral("&Close")
+            || button->text() == QStringLiteral("Close"))
+            close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller->dialog(), nullptr);
+    KXOnlineHelpConfig::instance()->setRetriever(nullptr);
+    KXServerAddress::setBaseUrl(QUrl());
 }
 
 // "Hilfe" and F1 show the page of the window's topic in the program's own
