@@ -130,10 +130,17 @@ void KXPreferencesTerms::writeToConfig()
     if (settings->sendLogOnShutDownDecision().value() == (yes ? DECISION_YES : DECISION_NO))
         return;
     // The same record as the answer to the question at the first start.
+    // The usage log keeps only lines written while it is on: the line of
+    // the change goes in after a yes has switched it on, before a no
+    // switches it off.
     settings->setSendTrackingDataToBrix(yes);
-    KXLogger::instance()->legacyLog(
+    KXLogger* logger = KXLogger::instance();
+    if (yes)
+        logger->setLogging(true);
+    logger->legacyLog(
         QStringLiteral("TAV LOGDECISION:%1 SOURCE:preferences").arg(yes ? QStringLiteral("yes") : QStringLiteral("no")));
-    KXLogger::instance()->setLogging(yes);
+    if (!yes)
+        logger->setLogging(false);
 }
 
 void KXPreferencesTerms::showEvent(QShowEvent* event)
