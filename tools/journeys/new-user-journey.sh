@@ -283,8 +283,10 @@ grep -q "Internetbrowser konnte nicht gestartet werden" <<<"$reading" \
 grep -q "deposit" <<<"$reading" || fail "the answer to \"Rechnung drucken\" does not name the address: $reading"
 note="$(window_named "^Hinweis$")"
 [ -n "$note" ] || fail "the answer to \"Rechnung drucken\" is no window of its own"
+# Its "OK" (whose tick hides the word from tesseract in the whole box) is
+# read in the box's bottom row.
 client_place "$note"
-click_text "OK" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+click_text "OK" 2 "${WIDTH}x50+${X}+$((Y + HEIGHT - 50))"
 [ -z "$(window_named "^Hinweis$")" ] || fail "\"OK\" left the answer to \"Rechnung drucken\" open"
 # The thank-you screen shows its web page: as root the engine needs its
 # sandbox switched off, which the program does itself.
