@@ -9,8 +9,8 @@
 #include "KXPriceListDialogController.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QBoxLayout>
+#include <QLabel>
 
 namespace {
 const char* const HELP_BUTTON_ROW_TEXT = "buttonRowText";
@@ -65,7 +65,8 @@ void KXOnlineHelpController::showHelp(const QUrl& url, const QString& title, con
         const bool pointOfSale = KXOrderingDetails::instance()->canPointOfSale();
         // "zzgl. Versandkosten" leads to the shipping costs, where the
         // price list would leave the user to find them.
-        const QString text = pointOfSale || !shippingCostsUrl().isValid() || shippingCostsUrl().isEmpty()
+        const QUrl shippingCosts = shippingCostsUrl();
+        const QString text = pointOfSale || !shippingCosts.isValid() || shippingCosts.isEmpty()
             ? KXDialogBase::priceListHint(pointOfSale, QString(), QString())
             : tr("Alle Preise inkl. MwSt., zzgl. %1")
                   .arg(QStringLiteral("<a href=\"%1\">%2</a>").arg(QLatin1String(SHIPPING_COSTS_LINK), tr("Versandkosten")));
