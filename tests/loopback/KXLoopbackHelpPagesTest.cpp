@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpAddress{"Calendar", "/help/producteditor_calendar", "Kalender gestalten"},
                       HelpAddress{"Importer", "/help/assistant_vistrola", "Fotos importieren"},
                       HelpAddress{"Examples", "/help/ov-examples", "Beispiele und Ideen"},
+                      HelpAddress{"PrivacyStatement", "/help/datenschutz", "Datenschutzerklärung"},
+                      HelpAddress{"Terms", "/help/agb", "Allgemeine Geschäftsbedingungen"},
+                      HelpAddress{"Imprint", "/help/impressum", "Impressum"},
+                      HelpAddress{"ShippingCosts", "/help/versandkosten", "Versandkosten"},
                       HelpAddress{"VideoHelp", "/videohelp/?country=&id=startpage&language=C", "Videohilfe"},
                       HelpAddress{"ProductHelp", "/producthelp/?id=buch", "Produktdetails"}),
     [](const ::testing::TestParamInfo<HelpAddress>& info) { return std::string(info.param.name); });

@@ -1,5 +1,9 @@
 #include "KXLoopbackHelpPages.h"
 
+#include "KXArticleCatalogue.h"
+#include "KXOrderOffers.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -34,8 +38,35 @@ QByteArray KXLoopbackHelpPages::bundled(const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray KXLoopbackHelpPages::shippingCostsPage()
+{
+    // The shop's own figures: the bundled catalogue's shipment methods,
+    // each with the price of its fee article.
+    KXArticleCatalogue::instance();
+    QString rows;
+    const KXShipmentMethodList methods = KXOrderOffers::instance()->shipmentMethods();
+    for (const KXShipmentMethod& method : methods) {
+        const int feeArticle = KXOrderOffers::instance()->shipmentFeeArticle(method.id());
+        const qint64 cents = feeArticle ? KXArticleCatalogue::instance()->article(feeArticle).price().cents() : 0;
+        const QString price = cents > 0 ? QStringLiteral("%1,%2 €").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'))
+                                        : QStringLiteral("ohne Aufpreis");
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(method.name().toHtmlEscaped(), price);
+    }
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>Versandkosten"
+                          "</title><link rel=\"stylesheet\" href=\"style.css\"></head><body><h1>Versandkosten</h1>"
+                          "<p>So viel kostet der Versand Ihrer Bestellung, alle Preise inkl. MwSt.:</p>"
+                          "<table>%1</table><p>Einen Expresszuschlag nennt die Kasse, bevor Sie bestellen.</p>"
+                          "</body></html>\n")
+        .arg(rows)
+        .toUtf8();
+}
+
 void KXLoopbackHelpPages::answerTopic(const QByteArray& topic, KXTestHttpServer::Response* response)
 {
+    if (topic == "versandkosten") {
+        response->body = shippingCostsPage();
+        return;
+    }
     // Topic names are the program's help ids: letters, digits, "_" and "-".
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]+$"));
     const QString wanted = QString::fromUtf8(topic.isEmpty() ? QByteArray("index") : topic);
@@ -46,6 +77,25 @@ void KXLoopbackHelpPages::answerTopic(const QByteArray& topic, KXTestHttpServer:
     }
     response->status = 404;
     response->body = bundled(QStringLiteral("nicht-gefunden.html"));
+}
+
+QString KXLoopbackHelpPages::videoFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../loopback-data/videohelp");
+}
+
+void KXLoopbackHelpPages::answerVideo(const QByteArray& name, KXTestHttpServer::Response* response)
+{
+    // Only the folder's own videos: a plain name, no way up.
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9-]+\\.webm$"));
+    QFile video(videoFolder() + QLatin1Char('/') + QString::fromUtf8(name));
+    if (!plain.match(QString::fromUtf8(name)).hasMatch() || !video.open(QIODevice::ReadOnly)) {
+        response->status = 404;
+        response->body = bundled(QStringLiteral("nicht-gefunden.html"));
+        return;
+    }
+    response->contentType = "video/webm";
+    response->body = video.readAll();
 }
 
 void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, KXTestHttpServer::Response* response,
@@ -73,6 +123,8 @@ void KXLoopbackHelpPages::answerPage(const KXTestHttpServer::Request& request, K
         response->body = bundled(QString::fromLatin1(STYLE_SHEET));
     } else if (path.startsWith("/help/")) {
         answerTopic(path.mid(int(qstrlen("/help/"))), response);
+    } else if (path.startsWith("/videohelp/") && path.endsWith(".webm")) {
+        answerVideo(path.mid(int(qstrlen("/videohelp/"))), response);
     } else if (path.startsWith("/videohelp")) {
         response->body = bundled(QStringLiteral("videohilfe.html"));
     } else if (path.startsWith("/producthelp")) {

@@ -5,11 +5,20 @@
 # switches the web engine's sandbox off itself when root runs it) starts
 # tav and its local order server. The main window must lie whole inside the
 # screen, title bar included; a fresh data folder's question about usage
-# data is answered "Ja, gerne". A new "Fotobuch A4 Hochformat" gets 20
+# data is answered "Nein, danke", and the answer is found where the
+# question says, under Optionen → Rechtliches → Datenschutzerklärung: it
+# reads "Nein" there (beside the provider's privacy statement from the
+# local server) and is changed to "Ja, gerne". The start page's "Hilfe"
+# opens the help window, and F1 does too; "Videohilfe" plays its video,
+# and "Schließen" closes each. A new "Fotobuch A4 Hochformat" gets 20
 # photos, goes into the cart and is ordered by a newly registered customer
-# up to "Fertigstellen"; tav must still run after the thank-you screen has
-# shown its web page. Then "Hilfe" shows the help page in the program's own
-# help window, and tav still runs; its "Schließen" closes it. The book,
+# up to "Fertigstellen": on the order check "AGB" shows the terms above the
+# order wizard, and on the thank-you screen "Rechnung drucken", which no
+# browser of this desktop can open, is answered with its address; the
+# order carries the program log, as the changed answer allows. tav must
+# still run after the thank-you screen has shown its web page. Then "Hilfe"
+# shows the help page in the program's own help window, and tav still
+# runs; its "Schließen" closes it. The book,
 # saved as "Sommerurlaub", is opened again from the start page's recent
 # projects and stored with "In der Foto-Cloud speichern", which offers the
 # login: the shop account just registered logs in, and "Aus der Foto-Cloud
@@ -115,8 +124,70 @@ done
 [ -n "$question" ] || fail "a fresh data folder asked nothing about usage data"
 screen nutzungsdaten
 client_place "$question"
-click $((X + WIDTH - 61)) $((Y + HEIGHT - 35)) 1 2   # "Ja, gerne"
+screen_text "${WIDTH}x${HEIGHT}+${X}+${Y}" | tr '\n' ' ' | grep -q "Rechtliches" \
+  || fail "the usage data question does not say where the decision can be changed"
+click_text "Nein, danke" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
 [ -z "$(xdotool search --onlyvisible --pid "$tav" 2>/dev/null | sed -n 2p)" ] || fail "the usage data question is still open"
+expect_lines "TAV LOGDECISION:no SHOWNCOUNTER:1" 1 "\"Nein, danke\""
+
+# Where the question says: Optionen → Rechtliches → Datenschutzerklärung.
+# The page shows the provider's text and the answer just given, "Nein";
+# "Ja, gerne" and "OK" change it.
+click_text "Optionen" 1 "400x40+880+42"
+click_text "Einstellungen" 3 "1280x300+0+60"
+preferences="$(window_named "^Einstellungen$")"
+[ -n "$preferences" ] || fail "\"Einstellungen\" opened no preferences"
+client_place "$preferences"
+click_text "Rechtliches" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+click_text "Datenschutzerklärung" 4 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+screen datenschutz
+for _ in $(seq 20); do grep -q '"/help/datenschutz"' "$journal" && break; sleep 0.5; done
+grep -q '"/help/datenschutz"' "$journal" || fail "the privacy statement was not asked of the local server"
+reading="$(screen_text "${WIDTH}x${HEIGHT}+${X}+${Y}" | tr '\n' ' ')"
+grep -q "Entscheidung: Nein" <<<"$reading" || fail "the privacy statement does not show the answer \"Nein\": $reading"
+grep -q "Ihre Rechte" <<<"$reading" || fail "the privacy statement shows not the provider's text: $reading"
+click_text "Ja, gerne" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+screen datenschutz-ja
+click_text "OK" 2 "${WIDTH}x80+${X}+$((Y + HEIGHT - 80))"
+[ -z "$(window_named "^Einstellungen$")" ] || fail "\"OK\" left the preferences open"
+expect_lines "TAV LOGDECISION:yes SOURCE:preferences" 1 "\"Ja, gerne\" in the privacy statement"
+
+# The start page's menu button "Hilfe" at the right holds the online help,
+# and F1 opens it too.
+helps=$(grep -c '"/help/' "$journal" || true)
+click_text "Hilfe" 1 "400x40+880+42"
+click_text "Online-Hilfe" 3 "1280x300+0+60"
+for _ in $(seq 20); do [ -n "$(window_named "^Hilfe$")" ] && break; sleep 0.5; done
+[ -n "$(window_named "^Hilfe$")" ] || fail "the start page's \"Hilfe\" opened no help window"
+sleep 2
+screen hilfe-startseite
+client_place "$(window_named "^Hilfe$")"
+click_text "Schließen" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+[ -z "$(window_named "^Hilfe$")" ] || fail "\"Schließen\" left the help window open"
+xdotool key F1; sleep 3
+[ -n "$(window_named "^Hilfe$")" ] || fail "F1 on the start page opened no help window"
+screen hilfe-f1
+client_place "$(window_named "^Hilfe$")"
+click_text "Schließen" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+[ "$(grep -c '"/help/' "$journal" || true)" -ge $((helps + 2)) ] || fail "the help windows asked the local server for no page"
+
+# "Videohilfe" on the start page plays a video: two pictures of its window a
+# second apart differ. "Schließen" closes it.
+click_text "Videohilfe" 3 "1280x700+0+100"
+for _ in $(seq 20); do [ -n "$(window_named "^Videohilfe$")" ] && break; sleep 0.5; done
+video="$(window_named "^Videohilfe$")"
+[ -n "$video" ] || fail "\"Videohilfe\" opened no window"
+for _ in $(seq 30); do grep -q '"/videohelp/erste-schritte.webm"' "$journal" && break; sleep 0.5; done
+grep -q '"/videohelp/erste-schritte.webm"' "$journal" || fail "the video help asked for no video"
+sleep 2
+screen videohilfe
+client_place "$video"
+import -window root -crop "${WIDTH}x$((HEIGHT / 2))+${X}+${Y}" "$home/video-1.png"; sleep 1
+import -window root -crop "${WIDTH}x$((HEIGHT / 2))+${X}+${Y}" "$home/video-2.png"
+changed=$(compare -metric AE "$home/video-1.png" "$home/video-2.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 100 ] 2>/dev/null || fail "the video help's video does not play (${changed} pixels changed)"
+click_text "Schließen" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+[ -z "$(window_named "^Videohilfe$")" ] || fail "\"Schließen\" left the video help open"
 
 # A new photo book with the 20 photos, spread over its pages.
 click_text "Fotobuch A4 Hochformat" 3
@@ -151,7 +222,50 @@ screen rechnungsadresse-leer
 fill_billing_address Hauptstraße 1 12345 Musterstadt
 screen rechnungsadresse
 advance_to KXOrderWizardScreenOrderSummary       # payment and shipment as they are offered
+# "AGB" in "Ich habe die AGB gelesen …" shows the provider's terms above the
+# order wizard; "Abbrechen" leads back to it.
+wizard_place
+place="$(TEXT_PLACE=left find_text "Ich habe die AGB" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || fail "no \"Ich habe die AGB\" on the order check"
+read -r _ y <<<"$place"
+click_text "AGB" 4 "${WIDTH}x30+${X}+$((y - 15))"
+preferences="$(window_named "^Einstellungen$")"
+[ -n "$preferences" ] || fail "\"AGB\" showed no terms"
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$preferences" ] || fail "the terms are not the active window"
+client_place "$preferences"
+for _ in $(seq 20); do grep -q '"/help/agb"' "$journal" && break; sleep 0.5; done
+sleep 2
+screen agb
+reading="$(screen_text "${WIDTH}x${HEIGHT}+${X}+${Y}" | tr '\n' ' ')"
+grep -q "Vertragsschluss" <<<"$reading" || fail "\"AGB\" does not show the provider's terms: $reading"
+click_text "Abbrechen" 2 "${WIDTH}x80+${X}+$((Y + HEIGHT - 80))"
+[ -z "$(window_named "^Einstellungen$")" ] || fail "\"Abbrechen\" left the terms open"
+[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$(xdotool getwindowname "$(window_named "Bestellassistent")")" ] \
+  || fail "the order wizard is not in front after the terms"
+screen nach-agb
 buy_now
+# "Rechnung drucken" on the thank-you screen: this desktop has no browser
+# that it can open, so the program says so and names the address. The
+# link is the second "Rechnung drucken": the sentence above names it first.
+wizard_place
+place="$(find_text "Rechnung drucken" 2 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || place="$(find_text "Rechnung drucken" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || fail "no \"Rechnung drucken\" on the thank-you screen"
+# shellcheck disable=SC2086
+click $place 1 3
+for _ in $(seq 20); do screen_text | grep -q "Internetbrowser" && break; sleep 0.5; done
+screen rechnung-drucken
+reading="$(screen_text | tr '\n' ' ')"
+grep -q "Internetbrowser konnte nicht gestartet werden" <<<"$reading" \
+  || fail "\"Rechnung drucken\" was answered with nothing: $reading"
+grep -q "deposit" <<<"$reading" || fail "the answer to \"Rechnung drucken\" does not name the address: $reading"
+note="$(window_named "^Hinweis$")"
+[ -n "$note" ] || fail "the answer to \"Rechnung drucken\" is no window of its own"
+# Its "OK" (whose tick hides the word from tesseract in the whole box) is
+# read in the box's bottom row.
+client_place "$note"
+click_text "OK" 2 "${WIDTH}x50+${X}+$((Y + HEIGHT - 50))"
+[ -z "$(window_named "^Hinweis$")" ] || fail "\"OK\" left the answer to \"Rechnung drucken\" open"
 # The thank-you screen shows its web page: as root the engine needs its
 # sandbox switched off, which the program does itself.
 sleep 5
@@ -165,12 +279,16 @@ inside_screen "after the order"
 screen nach-fertigstellen
 python3 -c 'import sys, urllib.request, json; o = json.loads(urllib.request.urlopen(sys.argv[1], timeout=5).read())["orders"]; assert len(o) == 1 and o[0]["state"] == "finished", o' \
   "http://127.0.0.1:$(cat "$state/port")/orders" || fail "the local server holds no finished order"
+# The answer changed to "Ja, gerne" lets the program log go with the order.
+python3 -c 'import sys, urllib.request, json; o = json.loads(urllib.request.urlopen(sys.argv[1], timeout=5).read())["orders"]; assert "vbk.kxl" in json.dumps(o[0]), o[0]' \
+  "http://127.0.0.1:$(cat "$state/port")/orders" || fail "the order does not carry the program log vbk.kxl"
 
 # "Hilfe" in the tool bar: the help page of the local server, in the
 # program's own help window.
+helps=$(grep -c '"/help/' "$journal" || true)
 click_text "Hilfe" 4 "200x40+520+42"
-for _ in $(seq 20); do grep -q '"/help/' "$journal" && break; sleep 0.5; done
-grep -q '"/help/' "$journal" || fail "no help page was asked for"
+for _ in $(seq 20); do [ "$(grep -c '"/help/' "$journal" || true)" -gt "$helps" ] && break; sleep 0.5; done
+[ "$(grep -c '"/help/' "$journal" || true)" -gt "$helps" ] || fail "no help page was asked for"
 sleep 3
 alive "after the help page showed"
 screen hilfe

@@ -44,10 +44,35 @@ void KXPlatformIndependent::setWaitFunction(std::function<void(int)> waitFunctio
 
 bool KXPlatformIndependent::openUrlInSystemBrowser(const QString& url)
 {
-    if (QDesktopServices::openUrl(QUrl(url)))
-        return true;
-    emit linkCouldNotBeOpened(url);
-    return false;
+    const QUrl address(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (address.isEmpty() || !address.isValid() || opener.isEmpty()) {
+        if (!address.isEmpty() && address.isValid() && QDesktopServices::openUrl(address))
+            return true;
+        emit linkCouldNotBeOpened(url);
+        return false;
+    }
+    // xdg-open tells only by its exit code that the desktop has no browser
+    // ("no method available"); started detached, as the desktop services
+    // do, that failure would pass unseen. Its answer is awaited by signal,
+    // never by the GUI thread; the browser it starts outlives the opener.
+    auto* process = new QProcess(this);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, process, url](int exitCode, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || exitCode != 0)
+                    emit linkCouldNotBeOpened(url);
+                process->deleteLater();
+            });
+    connect(process, &QProcess::errorOccurred, this, [this, process, url](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        emit linkCouldNotBeOpened(url);
+        process->deleteLater();
+    });
+    process->start(opener, {url});
+    return true;
 }
 
 namespace {

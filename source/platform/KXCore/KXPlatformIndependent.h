@@ -58,7 +58,10 @@ public:
     QString osType() const { return QStringLiteral("linux"); }
     // The folder offered when no other is known: the user's home.
     QString defaultFolder() const;
-    // Opens the address in the system browser; emits linkCouldNotBeOpened when that fails.
+    // Opens the address in the system browser. Emits linkCouldNotBeOpened
+    // when that fails: at once for an address that is none, later when the
+    // desktop's opener reports that it found no browser. False only in the
+    // first case.
     bool openUrlInSystemBrowser(const QString& url);
     // Opens a file or folder with the desktop's own program for it (its
     // image viewer or file manager, through xdg-open), without waiting;

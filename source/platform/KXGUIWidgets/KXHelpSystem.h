@@ -28,6 +28,8 @@ public:
     static QString topicOf(const QWidget* widget);
     // The help window while it is open.
     KXBrowserDialog* dialog() const { return myDialog; }
+    // Shows a page of the help provider in the help window.
+    void showInDialog(const QUrl& url);
 
 public slots:
     void showHelp();
@@ -37,7 +39,6 @@ signals:
 
 private:
     KXHelpSystem() = default;
-    void showInDialog(const QUrl& url);
 
     QPointer<KXBrowserDialog> myDialog;
 };

@@ -2,16 +2,24 @@
 
 #include "KXBrowserDialog.h"
 #include "KXDialogBase.h"
+#include "KXHelpSystem.h"
 #include "KXLogger.h"
+#include "KXOnlineHelpConfig.h"
 #include "KXOrderingDetails.h"
 #include "KXPriceListDialogController.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
-#include <QLayout>
 
 namespace {
 const char* const HELP_BUTTON_ROW_TEXT = "buttonRowText";
+const char* const SHIPPING_COSTS_LINK = "shippingcosts";
+}
+
+QUrl KXOnlineHelpController::shippingCostsUrl()
+{
+    return KXOnlineHelpConfig::instance()->copsContentUrl(QStringLiteral("versandkosten"));
 }
 
 KXOnlineHelpController::KXOnlineHelpController()
@@ -55,14 +63,22 @@ void KXOnlineHelpController::showHelp(const QUrl& url, const QString& title, con
     myDialog->setAdjustSizeEnabled(true);
     if (auto* hint = myDialog->findChild<QLabel*>(QLatin1String(HELP_BUTTON_ROW_TEXT))) {
         const bool pointOfSale = KXOrderingDetails::instance()->canPointOfSale();
-        hint->setText(QStringLiteral("<small><center>%1</center></small>")
-                          .arg(KXDialogBase::priceListHint(pointOfSale, QString(), QString())));
+        // "zzgl. Versandkosten" leads to the shipping costs, where the
+        // price list would leave the user to find them.
+        const QUrl shippingCosts = shippingCostsUrl();
+        const QString text = pointOfSale || !shippingCosts.isValid() || shippingCosts.isEmpty()
+            ? KXDialogBase::priceListHint(pointOfSale, QString(), QString())
+            : tr("Alle Preise inkl. MwSt., zzgl. %1")
+                  .arg(QStringLiteral("<a href=\"%1\">%2</a>").arg(QLatin1String(SHIPPING_COSTS_LINK), tr("Versandkosten")));
+        hint->setText(QStringLiteral("<small><center>%1</center></small>").arg(text));
     }
 }
 
 void KXOnlineHelpController::createDialog()
 {
-    myDialog = new KXBrowserDialog(nullptr, false, false);
+    // With "Schließen", as the help window: a window without it leaves
+    // only its title bar to close it.
+    myDialog = new KXBrowserDialog(nullptr, true, false);
     myDialog->setObjectName(QStringLiteral("KXOnlineHelpDialog"));
     myDialog->setWindowTitle(tr("Videohilfe"));
     myDialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -70,8 +86,9 @@ void KXOnlineHelpController::createDialog()
     auto* hint = new QLabel(myDialog);
     hint->setObjectName(QLatin1String(HELP_BUTTON_ROW_TEXT));
     hint->setTextFormat(Qt::RichText);
-    if (myDialog->layout())
-        myDialog->layout()->addWidget(hint);
+    // Above the row of "Schließen".
+    if (auto* layout = qobject_cast<QBoxLayout*>(myDialog->layout()))
+        layout->insertWidget(layout->count() - 1, hint);
     connect(hint, &QLabel::linkActivated, this, &KXOnlineHelpController::handleLinkActivated);
     connect(myDialog, &QObject::destroyed, this, &KXOnlineHelpController::dialogDestroyed);
     connect(myDialog, &KXBrowserDialog::linkActivated, this, &KXOnlineHelpController::handleLinkActivated);
@@ -99,6 +116,8 @@ void KXOnlineHelpController::catchFocus()
 
 void KXOnlineHelpController::handleLinkActivated(const QString& link)
 {
-    if (link.startsWith(QLatin1String("pricelist")))
+    if (link == QLatin1String(SHIPPING_COSTS_LINK))
+        KXHelpSystem::instance()->showInDialog(shippingCostsUrl());
+    else if (link.startsWith(QLatin1String("pricelist")))
         emit showPriceList();
 }

@@ -19,6 +19,8 @@ class KXOnlineHelpController : public QObject, public KXSingleton<KXOnlineHelpCo
 
 public:
     KXBrowserDialog* dialog() const { return myDialog; }
+    // The provider's page of the shipping costs; empty without a content server.
+    static QUrl shippingCostsUrl();
 
 signals:
     void showPriceList();

@@ -52,6 +52,7 @@
 #include "KXSpellCheckerConfig.h"
 #include "KXTextSettings.h"
 
+#include <QApplication>
 #include <QPair>
 
 namespace {
@@ -111,8 +112,13 @@ int KXPreferencesControllerTAV::exec(KXPreferencesType type, bool flag)
 
 KXPreferencesDialog* KXPreferencesControllerTAV::createDialog()
 {
-    QWidget* mainWindow = KXMainWindow::exists() ? KXMainWindow::instance() : nullptr;
-    auto* dialog = new KXPreferencesDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint);
+    // Opened from a modal window (the order wizard's links to the terms),
+    // the dialog stands above that window: with the main window as parent
+    // it would lift the main window over the wizard.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent && KXMainWindow::exists())
+        parent = KXMainWindow::instance();
+    auto* dialog = new KXPreferencesDialog(parent, Qt::Dialog | Qt::WindowTitleHint);
     QWidget* tabs = dialog->parentOfTabs();
 
     auto* general = new KXPreferencesBoxCompositum(tabs, 1);

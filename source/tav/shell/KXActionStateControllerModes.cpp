@@ -57,7 +57,9 @@ void KXActionStateController::configureProgramModeActions(KXProgramModeID mode) 
         {306, books, true},
         {29, editor, modelIsOkay()},
         {30, editor, true},
-        {1170, editor, true},
+        // The online help answers in every mode: the start page's "Hilfe"
+        // holds only this entry, and the help promises F1 everywhere.
+        {1170, true, KXUnavailableActions::reasonFor(1170).isEmpty()},
         {41, editor && model() && model()->hasAssistant() && books, true},
         {1169, editor && KXProActiveHelpSettings::instance()->showNews().value() != 2 && books, true},
     });

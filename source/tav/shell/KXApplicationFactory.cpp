@@ -179,6 +179,14 @@ QMainWindow* KXApplicationFactory::configureMainWidget()
     window->setContextMenuPolicy(Qt::PreventContextMenu);
     applicationController()->setMainWidgets(window, stack);
     KXActionRegistry::instance()->createInvisibleActions(46, window);
+    // F1 opens the help in every part of the program, as the help page
+    // says: its action sits in no menu bar, so the window carries its
+    // shortcut, and any window of the program that is not blocked by a
+    // modal one takes it.
+    if (QAction* help = KXActionRegistry::instance()->action(1170)) {
+        help->setShortcutContext(Qt::ApplicationShortcut);
+        window->addAction(help);
+    }
     return window;
 }
 

@@ -7,11 +7,14 @@
 #include "KXOnlineHelpConfig.h"
 #include "KXOnlineHelpConfigRetrieverTAV.h"
 #include "KXOnlineHelpController.h"
+#include "KXPreferencesTerms.h"
 #include "KXServerAddress.h"
 #include "KXWebEngineWithoutSandbox.h"
 #include "KXWebView.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -28,17 +31,22 @@ QStringList loggedLines(const QSignalSpy& spy)
 }
 
 // The text of the shown page, once it has loaded.
-QString pageText(KXBrowserDialog* dialog)
+QString pageText(KXWebView* view)
 {
     QString text;
     bool done = false;
-    dialog->webView()->runJavaScript(QStringLiteral("document.body.innerText"), [&](const QVariant& result) {
+    view->runJavaScript(QStringLiteral("document.body.innerText"), [&](const QVariant& result) {
         text = result.toString();
         done = true;
     });
     for (int i = 0; i < 200 && !done; ++i)
         QTest::qWait(50);
     return text;
+}
+
+QString pageText(KXBrowserDialog* dialog)
+{
+    return pageText(dialog->webView());
 }
 }
 
@@ -109,6 +117,57 @@ TEST_F(OnlineHelpBrowser, ASecondPageReusesTheDialogAndClosesTheFirstInTheLog)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^PHDC: T=\\d+$")).match(lines.at(3)).hasMatch()) << lines.at(3).toStdString();
 }
 
+// The video help plays a video, the one the build made for the server; it
+// closes with "Schließen" as the help window does, and "zzgl.
+// Versandkosten" under it shows the shipping costs, not the price list.
+TEST_F(OnlineHelpBrowser, VideoHelpPlaysItsVideoClosesAndLeadsToTheShippingCosts)
+{
+    KXServerAddress::setBaseUrl(server.baseUrl());
+    KXOnlineHelpConfig::instance()->setRetriever(&retriever);
+    controller->showVideoHelp(videoHelp(QStringLiteral("startpage")));
+    KXBrowserDialog* dialog = controller->dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->webView(), nullptr);
+    QSignalSpy loaded(dialog->webView(), &KXWebView::loadFinished);
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+    double played = 0;
+    for (int i = 0; i < 100 && played <= 0; ++i) {
+        QTest::qWait(100);
+        bool done = false;
+        dialog->webView()->runJavaScript(QStringLiteral("document.getElementById('video').currentTime"),
+                                         [&](const QVariant& time) {
+                                             played = time.toDouble();
+                                             done = true;
+                                         });
+        for (int j = 0; j < 100 && !done; ++j)
+            QTest::qWait(20);
+    }
+    EXPECT_GT(played, 0) << "the video does not play";
+
+    auto* hint = dialog->findChild<QLabel*>(QStringLiteral("buttonRowText"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("href=\"shippingcosts\">Versandkosten"))) << hint->text().toStdString();
+    QSignalSpy priceList(controller, &KXOnlineHelpController::showPriceList);
+    emit hint->linkActivated(QStringLiteral("shippingcosts"));
+    EXPECT_EQ(priceList.count(), 0);
+    ASSERT_NE(KXHelpSystem::instance()->dialog(), nullptr);
+    EXPECT_EQ(KXHelpSystem::instance()->dialog()->url().path(), QStringLiteral("/help/versandkosten"));
+    KXHelpSystem::instance()->dialog()->close();
+
+    QPushButton* close = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Schließen") || button->text() == QStringLiteral("&Close")
+            || button->text() == QStringLiteral("Close"))
+            close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller->dialog(), nullptr);
+    KXOnlineHelpConfig::instance()->setRetriever(nullptr);
+    KXServerAddress::setBaseUrl(QUrl());
+}
+
 // "Hilfe" and F1 show the page of the window's topic in the program's own
 // help window, whose links lead on; asked from there, the index.
 TEST(HelpSystem, ShowsTheActiveWindowsTopicInTheProgramsHelpWindow)
@@ -141,6 +200,28 @@ TEST(HelpSystem, ShowsTheActiveWindowsTopicInTheProgramsHelpWindow)
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(help->dialog(), nullptr);
+    KXOnlineHelpConfig::instance()->setRetriever(nullptr);
+    KXServerAddress::setBaseUrl(QUrl());
+}
+
+// The legal texts of the preferences are the provider's pages, which its
+// content server holds beside the help.
+TEST(PreferencesTerms, ShowTheProvidersTextFromItsServer)
+{
+    KXLoopbackServer server;
+    KXServerAddress::setBaseUrl(server.baseUrl());
+    KXOnlineHelpConfigRetrieverTAV retriever;
+    KXOnlineHelpConfig::instance()->setRetriever(&retriever);
+    {
+        KXPreferencesTerms terms(nullptr, 512, false);
+        EXPECT_EQ(terms.textUrl().path(), QStringLiteral("/help/agb"));
+        ASSERT_NE(terms.webView(), nullptr);
+        QSignalSpy loaded(terms.webView(), &KXWebView::loadFinished);
+        terms.show();
+        ASSERT_TRUE(loaded.wait(20000));
+        const QString text = pageText(terms.webView());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Allgemeine Geschäftsbedingungen"))) << text.toStdString();
+    }
     KXOnlineHelpConfig::instance()->setRetriever(nullptr);
     KXServerAddress::setBaseUrl(QUrl());
 }

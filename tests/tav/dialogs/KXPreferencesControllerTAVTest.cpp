@@ -25,7 +25,9 @@
 #include "KXSpellCheckerConfig.h"
 #include "KXTextSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -105,6 +107,21 @@ TEST_F(PreferencesTAV, NineTabsInOrderStartingOnGeneral)
                            "KXPreferencesImageProcessing"}));
     EXPECT_EQ(classNames(boxesOfTab(dialog.get(), 5)),
               QStringList({"KXPreferencesProxy", "KXPreferencesNetworkingTest", "KXPreferencesServerAddress"}));
+}
+
+// The order wizard opens the terms while it is modal: the dialog is that
+// window's child, so it stands above it instead of lifting the main window
+// over it.
+TEST_F(PreferencesTAV, OpenedFromAModalWindowStandsAboveIt)
+{
+    QDialog wizard;
+    wizard.setWindowModality(Qt::ApplicationModal);
+    wizard.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &wizard);
+
+    std::unique_ptr<KXPreferencesDialog> dialog(controller->createDialog());
+
+    EXPECT_EQ(dialog->parentWidget(), &wizard);
 }
 
 namespace {

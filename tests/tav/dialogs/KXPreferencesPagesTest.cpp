@@ -1,12 +1,15 @@
 #include "KXAppearanceConfig.h"
 #include "KXCatalogueWithoutClass.h"
 #include "KXEditorSettings.h"
+#include "KXGeneralSettings.h"
+#include "KXLogger.h"
 #include "KXPreferencesABK.h"
 #include "KXPreferencesEditor.h"
 #include "KXPreferencesGeneral.h"
 #include "KXPreferencesInsertFotos.h"
 #include "KXPreferencesSpellchecker.h"
 #include "KXPreferencesSpotColor.h"
+#include "KXPreferencesTerms.h"
 #include "KXSpellCheckerConfig.h"
 #include "KXTestPaths.h"
 #include "KXTextSettings.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -320,3 +324,62 @@ INSTANTIATE_TEST_SUITE_P(
                       ABOActionCase{0, "enableABOForAllPicturesABKPreferencesButton", 2, true},
                       ABOActionCase{1, "enableABOForAllPicturesABKPreferencesButton", 2, true},
                       ABOActionCase{2, "disableABOForAllPicturesABKPreferencesButton", 5, false}));
+
+namespace {
+struct UsageDecisionCase
+{
+    const char* name;
+    bool storedYes;
+    const char* stateWord;
+};
+
+class PreferencesUsageDecision : public ::testing::TestWithParam<UsageDecisionCase>
+{
+protected:
+    void TearDown() override { KXLogger::instance()->setLogging(loggingBefore); }
+    bool loggingBefore = KXLogger::instance()->isLogging();
+};
+}
+
+// The privacy statement holds the answer to the first start's question
+// about usage data: it shows the stored answer as it is, and the other
+// answer chosen there is stored and switches the usage log.
+TEST_P(PreferencesUsageDecision, ShowsTheStoredAnswerAndStoresTheOther)
+{
+    const UsageDecisionCase& c = GetParam();
+    KXGeneralSettings::instance()->setSendTrackingDataToBrix(c.storedYes);
+    KXPreferencesTerms box(nullptr, 256, true);
+    box.readFromConfig();
+    ASSERT_NE(box.yesButton(), nullptr);
+    EXPECT_EQ(box.yesButton()->isChecked(), c.storedYes);
+    EXPECT_EQ(box.noButton()->isChecked(), !c.storedYes);
+    const QString state = box.findChild<QLabel*>(QStringLiteral("usageDataDecisionState"))->text();
+    EXPECT_TRUE(state.contains(QString::fromUtf8(c.stateWord))) << state.toStdString();
+
+    (c.storedYes ? box.noButton() : box.yesButton())->click();
+    box.writeToConfig();
+
+    EXPECT_EQ(KXGeneralSettings::instance()->sendLogOnShutDownDecision().value(), c.storedYes ? 2 : 1);
+    EXPECT_EQ(KXLogger::instance()->isLogging(), !c.storedYes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PreferencesUsageDecision,
+                         ::testing::Values(UsageDecisionCase{"StoredNo", false, "Nein"},
+                                           UsageDecisionCase{"StoredYes", true, "Ja"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The other legal texts, and the privacy statement of an installation that
+// sends no log, offer no decision; without a content server each says
+// where its text comes from.
+TEST(PreferencesTermsWithoutServer, SayWhereTheTextComesFromAndOfferNoDecisionWithoutTheFlag)
+{
+    for (const KXPreferencesType type : {256, 512, 1024}) {
+        KXPreferencesTerms box(nullptr, type, false);
+        box.readFromConfig();
+        EXPECT_EQ(box.yesButton(), nullptr) << type;
+        EXPECT_TRUE(box.textUrl().isEmpty()) << type;
+        const QLabel* note = box.findChild<QLabel*>(QStringLiteral("termsNote"));
+        ASSERT_NE(note, nullptr) << type;
+        EXPECT_TRUE(note->text().contains(QStringLiteral("von Ihrem Anbieter"))) << type;
+    }
+}

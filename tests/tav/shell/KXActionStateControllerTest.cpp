@@ -163,8 +163,8 @@ TEST_P(ProgramModeActions, FollowTheModeAfterTheSwitchHasFinished)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramModeActions,
-                         ::testing::Values(RuleModeCase{KXProgramModeFotos, {73}},
-                                           RuleModeCase{KXProgramModeStartPage, {}}),
+                         ::testing::Values(RuleModeCase{KXProgramModeFotos, {73, 1170}},
+                                           RuleModeCase{KXProgramModeStartPage, {1170}}),
                          [](const auto& info) { return "Mode" + std::to_string(int(info.param.mode)); });
 
 namespace {
