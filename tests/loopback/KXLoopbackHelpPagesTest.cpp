@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpAddress{"PrivacyStatement", "/help/datenschutz", "Datenschutzerklärung"},
                       HelpAddress{"Terms", "/help/agb", "Allgemeine Geschäftsbedingungen"},
                       HelpAddress{"Imprint", "/help/impressum", "Impressum"},
+                      HelpAddress{"News", "/help/neuigkeiten", "Neuigkeiten"},
                       HelpAddress{"ShippingCosts", "/help/versandkosten", "Versandkosten"},
                       HelpAddress{"VideoHelp", "/videohelp/?country=&id=startpage&language=C", "Videohilfe"},
                       HelpAddress{"ProductHelp", "/producthelp/?id=buch", "Produktdetails"}),

@@ -40,6 +40,20 @@ void KXHelpSystem::showHelp()
                                                         "ist kein Server eingerichtet, der sie bereitstellt."));
 }
 
+void KXHelpSystem::showNews()
+{
+    KXOnlineHelpConfigRetriever* retriever = KXOnlineHelpConfig::instance()->retriever();
+    const QUrl url = retriever ? retriever->helpUrl(newsTopic()) : QUrl();
+    if (url.isValid() && !url.isEmpty()) {
+        showInDialog(url);
+        return;
+    }
+    KXRequest().information(QCoreApplication::translate("KXHelpSystem", "Neuigkeiten"),
+                            QCoreApplication::translate("KXHelpSystem",
+                                                        "Die Neuigkeiten sind nicht verfügbar: Für diese Installation "
+                                                        "ist kein Server eingerichtet, der sie bereitstellt."));
+}
+
 void KXHelpSystem::showInDialog(const QUrl& url)
 {
     // Shown in the program, so that help needs no browser of the desktop;

@@ -31,8 +31,12 @@ public:
     // Shows a page of the help provider in the help window.
     void showInDialog(const QUrl& url);
 
+    static QString newsTopic() { return QStringLiteral("neuigkeiten"); }
+
 public slots:
     void showHelp();
+    // The provider's news page in the help window.
+    void showNews();
 
 signals:
     void helpShown(const QUrl& url);

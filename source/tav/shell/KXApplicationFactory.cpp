@@ -257,7 +257,8 @@ QWidget* KXApplicationFactory::createHeadline(QWidget* parent, const QString& ti
     config.setRecentFilesMenu(KXRecentFilesManager::instance()->menu());
     config.setPriceListMenu(createPriceListMenu());
     config.setProgressMainWidget(new KXProgressMainWidget(parent));
-    config.setHelpMenu(KXGUIWidgetsConfig::createHelpMenu({1170}));
+    // The news beside the help: their own rule shows them in the editor of a book.
+    config.setHelpMenu(KXGUIWidgetsConfig::createHelpMenu({1170, 1169}));
     if (KXOrderingDetails::instance()->canModifyAccountData())
         config.setOptionsMenu(createOptionsMenu());
     return KXHeadlineController::instance()->createWidget(config, parent, title);

@@ -1,5 +1,6 @@
 #include "KXBrowserDialog.h"
 #include "KXGenericKeyAccountController.h"
+#include "KXActionRegistry.h"
 #include "KXHelpSystem.h"
 #include "KXKeyAccount.h"
 #include "KXLogger.h"
@@ -200,6 +201,28 @@ TEST(HelpSystem, ShowsTheActiveWindowsTopicInTheProgramsHelpWindow)
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(help->dialog(), nullptr);
+    KXOnlineHelpConfig::instance()->setRetriever(nullptr);
+    KXServerAddress::setBaseUrl(QUrl());
+}
+
+// "Neuigkeiten" shows the provider's news page in the help window.
+TEST(HelpSystem, TheNewsActionShowsTheProvidersNewsPage)
+{
+    KXLoopbackServer server;
+    KXServerAddress::setBaseUrl(server.baseUrl());
+    KXOnlineHelpConfigRetrieverTAV retriever;
+    KXOnlineHelpConfig::instance()->setRetriever(&retriever);
+
+    KXActionRegistry::instance()->action(1169)->trigger();
+    KXBrowserDialog* dialog = KXHelpSystem::instance()->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->url().path(), QStringLiteral("/help/neuigkeiten"));
+    ASSERT_NE(dialog->webView(), nullptr);
+    QSignalSpy loaded(dialog->webView(), &KXWebView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_TRUE(pageText(dialog).startsWith(QStringLiteral("Neuigkeiten"))) << pageText(dialog).toStdString();
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     KXOnlineHelpConfig::instance()->setRetriever(nullptr);
     KXServerAddress::setBaseUrl(QUrl());
 }

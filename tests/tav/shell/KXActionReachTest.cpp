@@ -51,7 +51,7 @@ const TypeRange PROGRAM_ACTIONS[] = {
 // cloud store's, which come with the store's connection: these may still be
 // marked as not built. Every other one must work.
 const QSet<int> WAITING{37,  104, 125, 146, 147, 214, 215,
-                        216, 217, 218, 219, 268, 408, 409, 411, 413, 1169};
+                        216, 217, 218, 219, 268, 408, 409, 411, 413};
 
 QList<int> programActions()
 {
