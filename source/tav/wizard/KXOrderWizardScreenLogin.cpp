@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -184,6 +185,12 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
     return area;
 }
 
+bool KXOrderWizardScreenLogin::hasAddress(const QString& target)
+{
+    const QUrl url(target.trimmed());
+    return url.isValid() && !url.isEmpty();
+}
+
 QWidget* KXOrderWizardScreenLogin::createNewCustomerWidget(QWidget* parent)
 {
     const KXClientStrategyException strategy = clientStrategyException();
@@ -203,6 +210,9 @@ QWidget* KXOrderWizardScreenLogin::createNewCustomerWidget(QWidget* parent)
         return label;
     }
     case 2: {
+        // A link without an address would only end in the browser's failure.
+        if (!hasAddress(strategy.userInsertTarget()))
+            return new QWidget(parent);
         auto* button = new QPushButton(tr("Registrieren"), parent);
         button->setProperty("cssstyle", QStringLiteral("1stLevelPushButton"));
         connect(button, &QAbstractButton::clicked, this, &KXOrderWizardScreenLogin::openBrowserForNewUser);
@@ -219,6 +229,9 @@ QWidget* KXOrderWizardScreenLogin::createForgottenPasswordWidget(QWidget* parent
 {
     const KXClientStrategyException strategy = clientStrategyException();
     const int passwordStrategy = strategy.passwordStrategy();
+    // The browser's way needs an address to open: without one, no link.
+    if (passwordStrategy == 2 && !hasAddress(strategy.passwordTarget()))
+        return new QWidget(parent);
     if (passwordStrategy == 0 || passwordStrategy == 2 || passwordStrategy == 3) {
         auto* button = createLinkButton(tr("Passwort vergessen?"), QStringLiteral("forgotPasswordLabel"), parent);
         connect(button, &QAbstractButton::clicked, this, &KXOrderWizardScreenLogin::handleNewPasswordRequest);
