@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QStackedWidget>
-#include <QValidator>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -160,6 +160,10 @@ QWidget* KXOrderWizardScreenShipmentMethod::createShippmentAdditionalControls(QW
     if (createInputLine(frame, grid, SHIPMENT_SHIPPER_VALUE, 1, 0, true)) {
         myAdditionalFieldEdit =
             qobject_cast<QLineEdit*>(KXCustomer::findWidget(frame, SHIPMENT_SHIPPER_VALUE, KXCustomerFieldType::Editor));
+        if (myAdditionalFieldEdit) {
+            myAdditionalFieldValidator = new QRegularExpressionValidator(myAdditionalFieldEdit);
+            myAdditionalFieldEdit->setValidator(myAdditionalFieldValidator);
+        }
         for (const auto role : {KXCustomerFieldType::Editor, KXCustomerFieldType::Label, KXCustomerFieldType::RequiredMarker})
             if (QWidget* part = KXCustomer::findWidget(frame, SHIPMENT_SHIPPER_VALUE, role))
                 connect(this, &KXOrderWizardScreenShipmentMethod::showShipmentAdditionalControls, part, &QWidget::setVisible);
@@ -331,9 +335,7 @@ void KXOrderWizardScreenShipmentMethod::updateDeliveryGUI()
     else
         myDeliveryStack->setCurrentIndex(SHIPMENT_EMPTY_PAGE);
     if (myAdditionalFieldEdit) {
-        QValidator* validator = method.additionalFieldValidator();
-        validator->setParent(myAdditionalFieldEdit);
-        myAdditionalFieldEdit->setValidator(validator);
+        myAdditionalFieldValidator->setRegularExpression(method.additionalFieldExpression());
         if (!myAdditionalFieldEdit->hasAcceptableInput())
             myAdditionalFieldEdit->clear();
     }
