@@ -61,7 +61,9 @@ QWidget* KXCloudLoginDialog::createLoginPage(const QString& reason)
     layout->addLayout(form);
     mySave = new QCheckBox(tr("Anmeldung speichern"), page);
     mySave->setObjectName(QStringLiteral("cloudLoginSave"));
-    mySave->setChecked(true);
+    // Ticked only where a login was kept before, as the order wizard's box:
+    // where no keychain can keep one, it would promise what cannot be.
+    mySave->setChecked(KXPicVaultDatabase::hasSavedLogin());
     layout->addWidget(mySave);
     auto* newHere = new QLabel(tr("Noch kein Konto? Mit „Registrieren“ legen Sie eines an."), page);
     newHere->setWordWrap(true);
