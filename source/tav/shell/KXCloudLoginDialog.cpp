@@ -5,6 +5,7 @@
 #include "KXPicVaultDatabase.h"
 #include "KXPlatformIndependent.h"
 #include "KXUploadOrderToPicVaultsRegistrationWidget.h"
+#include "KXWheelNeedsFocus.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -26,6 +27,8 @@ KXCloudLoginDialog::KXCloudLoginDialog(QWidget* parent, const QString& reason) :
 {
     setObjectName(QStringLiteral("cloudLoginDialog"));
     setWindowTitle(tr("Bei BRIX picVaults anmelden"));
+    // The registration form scrolls: its salutation takes the wheel only with the focus.
+    KXWheelNeedsFocus::applyTo(this);
     auto* layout = new QVBoxLayout(this);
     myPages = new QStackedWidget(this);
     myPages->addWidget(createLoginPage(reason));

@@ -2,6 +2,7 @@
 
 #include "KXAPMBill.h"
 #include "KXAppearanceConfig.h"
+#include "KXCurrentPageStackedWidget.h"
 #include "KXCustomer.h"
 #include "KXExpressTypeFrame.h"
 #include "KXOrderGroup.h"
@@ -115,7 +116,8 @@ int KXOrderWizardScreenShipmentMethod::createDeliveryGUI(QWidget* page, QGridLay
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(16, 16, 16, 16);
     box->addWidget(createShippmentAdditionalControls(frame));
-    myDeliveryStack = new QStackedWidget(frame);
+    // As tall as the part it shows: scrolled down, the screen ends with it.
+    myDeliveryStack = new KXCurrentPageStackedWidget(frame);
     myDeliveryStack->setObjectName(QStringLiteral("deliveryStack"));
     myDeliveryStack->insertWidget(SHIPMENT_STORE_PAGE, createStoreSelectionWidget());
     QWidget* addressPage = createShippingAddressWidget();
