@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -174,6 +175,8 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
     subline->setWordWrap(true);
     subline->setAlignment(Qt::AlignCenter);
     grid->addWidget(subline, 15, 1, 1, 9);
+    // The form keeps its distances in a tall window: the room is left below.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 16, 1);
 
     for (int column : {0, 2, 3, 10})
         grid->setColumnStretch(column, 10);
