@@ -7,18 +7,18 @@ KXCurrentPageStackedWidget::KXCurrentPageStackedWidget(QWidget* parent) : QStack
 
 QSize KXCurrentPageStackedWidget::sizeHint() const
 {
-    const QWidget* page = currentWidget();
-    if (!page)
-        return QSize(0, 0);
-    const QSize frame(2 * frameWidth(), 2 * frameWidth());
-    return page->sizeHint().expandedTo(page->minimumSize()) + frame;
+    return pageHint(&QWidget::sizeHint);
 }
 
 QSize KXCurrentPageStackedWidget::minimumSizeHint() const
 {
+    return pageHint(&QWidget::minimumSizeHint);
+}
+
+QSize KXCurrentPageStackedWidget::pageHint(QSize (QWidget::*hint)() const) const
+{
     const QWidget* page = currentWidget();
     if (!page)
         return QSize(0, 0);
-    const QSize frame(2 * frameWidth(), 2 * frameWidth());
-    return page->minimumSizeHint().expandedTo(page->minimumSize()) + frame;
+    return (page->*hint)().expandedTo(page->minimumSize()) + QSize(2 * frameWidth(), 2 * frameWidth());
 }

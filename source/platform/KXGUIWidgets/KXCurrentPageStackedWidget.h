@@ -14,4 +14,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+private:
+    // The shown page's hint of that kind, at least its minimum size.
+    QSize pageHint(QSize (QWidget::*hint)() const) const;
 };
