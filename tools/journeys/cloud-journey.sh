@@ -71,25 +71,40 @@ advance_to KXOrderWizardScreenOrderSummary
 buy_now
 grep '"request":"orderfinish_request"' "$journal" | grep -q '"error_code":0' || fail "the order was not finished"
 
+# Clicks the $2-th place of the words $1 in the order wizard, then waits
+# $3 seconds: the pages' buttons wherever the wizard stands.
+in_wizard_click() {
+  local place
+  wizard_place
+  place="$(find_text "$1" "$2" "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] || fail "no \"$1\" in the wizard"
+  # shellcheck disable=SC2086
+  click $place 1 "$3"
+}
 # The confirmation closes with "Fertig": the cloud upload follows.
-click 1354 822 1 4                               # "Fertig"
+click_next 4                                     # "Fertig"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 1 "Fertig on the confirmation"
 screen upload-intro
-click 1051 421 1 2                               # "Registrieren"
+in_wizard_click "Registrieren" 1 2
 expect_lines "UPLOADTOPICVAULTS AT:registration ACTION:show" 1 "Registrieren"
 screen upload-registrierung
-click 1272 822 1 2                               # "Zurück"
+wizard_place; click_text "Zurück" 2 "${WIDTH}x60+${X}+$((Y + HEIGHT - 60))"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 2 "Zurück from the registration"
-click 659 421 1 2                                # "Anmelden"
+in_wizard_click "Anmelden" 1 2
 expect_lines "UPLOADTOPICVAULTS AT:login ACTION:show" 1 "Anmelden on the intro"
 screen upload-anmeldung
-click 859 492 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
-click 859 524 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
+# The login field lies below its label "E-Mail-Adresse", the password after it.
+wizard_place
+place="$(find_text "E-Mail-Adresse" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || fail "no \"E-Mail-Adresse\" on the cloud login page"
+set -- $place
+click "$1" $(($2 + 23)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
+xdotool key Tab ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
 screen upload-anmeldung-ausgefuellt
-click 859 601 1 4                                # "Anmelden"
+in_wizard_click "Anmelden" 2 4                   # the button below the heading "Anmelden bei …"
 expect_lines "UPLOADTOPICVAULTS AT:uploadstart ACTION:show" 1 "Anmelden at the cloud store"
 screen upload-start
-click 665 527 1 6                                # "Jetzt zu BRIX picVaults hochladen"
+in_wizard_click "Jetzt zu BRIX picVaults hochladen" 2 6   # the sentence above names it first
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" 1 "Jetzt zu BRIX picVaults hochladen"
 screen upload-fertig
 # The store's copies are the ordered project, byte for byte.
@@ -101,7 +116,7 @@ ordered="$home/data/shopcart/$(basename "$project_copy" | cut -d- -f2-)"
 cmp -s "$project_copy" "$ordered" || fail "the cloud store's copy differs from the ordered project"
 grep '"request":"picvaults_upload"' "$journal" | grep -q '"kind":"project"' || fail "no project upload in the journal"
 grep '"request":"picvaults_connect"' "$journal" | grep -q '"error_code":0' || fail "the cloud account was not connected"
-click 1358 822 1 3                               # "Schließen"
+click_next 3                                     # "Schließen"
 expect_lines "UPLOADTOPICVAULTS ACCEPT" 1 "Schließen"
 screen warenkorb-nach-bestellung
 
