@@ -101,12 +101,21 @@ click_text "Abgeben und Abholen" 2               # "CD Brennen"
 screen warenkorb-cd
 click_text "Weiter zur Kasse" 4                  # no total line for the disc
 expect_lines "WIZARD atShow KXOrderWizardScreenBillingAddress" 1 "Weiter zur Kasse for the disc"
-# No login on a disc order: the customer types the address.
-click_in_wizard 325 181 1                        # "Anrede": its list opens
+# No login on a disc order: the customer types the address. Each field
+# lies just below its label, wherever the wizard places the form.
+below_label() {
+  local place
+  wizard_place
+  place="$(find_text "$1" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] || fail "no label \"$1\" on the address screen"
+  set -- $place "$2"
+  click "$1" $(($2 + 23)) 1 "$3"
+}
+below_label "Anrede" 1                           # its list opens
 click_text "Frau" 1
-for field in "325 231 Erika" "473 231 Muster" "473 281 Hauptstr." "325 331 1" "325 381 12345" "473 381 Musterstadt"; do
+for field in "Vorname Erika" "Nachname Muster" "Straße Hauptstr." "Hausnummer 1" "PLZ 12345" "Ort Musterstadt"; do
   set -- $field
-  click_in_wizard "$1" "$2" 0.3; xdotool type --delay 20 "$3"
+  below_label "$1" 0.3; xdotool type --delay 20 "$2"
 done
 screen cd-anschrift
 advance_to KXOrderWizardScreenBurnParameter

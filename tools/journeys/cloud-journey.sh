@@ -71,40 +71,40 @@ advance_to KXOrderWizardScreenOrderSummary
 buy_now
 grep '"request":"orderfinish_request"' "$journal" | grep -q '"error_code":0' || fail "the order was not finished"
 
+# Clicks the $2-th place of the words $1 in the order wizard, then waits
+# $3 seconds: the pages' buttons wherever the wizard stands.
+in_wizard_click() {
+  local place
+  wizard_place
+  place="$(find_text "$1" "$2" "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+  [ -n "$place" ] || fail "no \"$1\" in the wizard"
+  # shellcheck disable=SC2086
+  click $place 1 "$3"
+}
 # The confirmation closes with "Fertig": the cloud upload follows.
-click_wizard_button "Fertig"
+click_next 4                                     # "Fertig"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 1 "Fertig on the confirmation"
 screen upload-intro
-# The intro's buttons stand under its text, which names no button.
-in_wizard() { wizard_place; echo "${WIDTH}x${HEIGHT}+${X}+${Y}"; }
-click_text "Registrieren" 1 "$(in_wizard)"
+in_wizard_click "Registrieren" 1 2
 expect_lines "UPLOADTOPICVAULTS AT:registration ACTION:show" 1 "Registrieren"
 screen upload-registrierung
-click_wizard_button "Zurück"
+wizard_place; click_text "Zurück" 2 "${WIDTH}x60+${X}+$((Y + HEIGHT - 60))"
 expect_lines "UPLOADTOPICVAULTS AT:intro ACTION:show" 2 "Zurück from the registration"
-# The first "Anmelden" of the intro is its button (its title thanks for
-# the order).
-click_text "Anmelden" 1 "$(in_wizard)"
+in_wizard_click "Anmelden" 1 2
 expect_lines "UPLOADTOPICVAULTS AT:login ACTION:show" 1 "Anmelden on the intro"
 screen upload-anmeldung
-# The login page's fields stand above its "Anmeldedaten speichern", the
-# button "Anmelden" below it.
+# The login field lies below its label "E-Mail-Adresse", the password after it.
 wizard_place
-place="$(TEXT_PLACE=left find_text "Anmeldedaten speichern" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
-[ -n "$place" ] || fail "no \"Anmeldedaten speichern\" on the cloud login page"
-read -r lx ly <<<"$place"
-click $((lx + 60)) $((ly - 64)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
-click $((lx + 60)) $((ly - 32)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
+place="$(find_text "E-Mail-Adresse" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}")"
+[ -n "$place" ] || fail "no \"E-Mail-Adresse\" on the cloud login page"
+set -- $place
+click "$1" $(($2 + 23)) 1 0.5; xdotool key ctrl+a; xdotool type --delay 20 "$cloud_email"
+xdotool key Tab ctrl+a; xdotool type --delay 20 "$cloud_password"; sleep 0.5
 screen upload-anmeldung-ausgefuellt
-click_text "Anmelden" 1 "${WIDTH}x80+${X}+$((ly + 12))"
+in_wizard_click "Anmelden" 2 4                   # the button below the heading "Anmelden bei …"
 expect_lines "UPLOADTOPICVAULTS AT:uploadstart ACTION:show" 1 "Anmelden at the cloud store"
 screen upload-start
-# The page's sentence names the button first.
-place="$(find_text "Jetzt zu BRIX picVaults hochladen" 2 "$(in_wizard)")"
-[ -n "$place" ] || fail "no button \"Jetzt zu BRIX picVaults hochladen\""
-# shellcheck disable=SC2086
-click $place 1 1
-for _ in $(seq 60); do grep -q "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" "$log" && break; sleep 0.5; done
+in_wizard_click "Jetzt zu BRIX picVaults hochladen" 2 6   # the sentence above names it first
 expect_lines "UPLOADTOPICVAULTS AT:uploaddone ACTION:show" 1 "Jetzt zu BRIX picVaults hochladen"
 screen upload-fertig
 # The store's copies are the ordered project, byte for byte.
@@ -116,7 +116,7 @@ ordered="$home/data/shopcart/$(basename "$project_copy" | cut -d- -f2-)"
 cmp -s "$project_copy" "$ordered" || fail "the cloud store's copy differs from the ordered project"
 grep '"request":"picvaults_upload"' "$journal" | grep -q '"kind":"project"' || fail "no project upload in the journal"
 grep '"request":"picvaults_connect"' "$journal" | grep -q '"error_code":0' || fail "the cloud account was not connected"
-click_wizard_button "Schließen"
+click_next 3                                     # "Schließen"
 expect_lines "UPLOADTOPICVAULTS ACCEPT" 1 "Schließen"
 screen warenkorb-nach-bestellung
 

@@ -96,6 +96,7 @@ void KXWizard::showPage(QWidget* page)
         return;
     KXWizardScreen* screen = findWizardScreen(page);
     setCurrentPageWidget(page);
+    statusWidget()->setCurrentStep(screen ? int(screen->statusId()) : -1);
     if (screen) {
         setStatusBarText(screen->statusText(), screen->statusIcon());
         screen->setStatus(KXWizardStatusWidget::Shown);

@@ -1,5 +1,6 @@
 #include "KXWizardAbstract.h"
 
+#include "KXWheelNeedsFocus.h"
 #include "KXWizardStatusWidget.h"
 
 #include <QHBoxLayout>
@@ -63,6 +64,9 @@ KXWizardAbstract::KXWizardAbstract(KXWizardAbstractOptions options, const QStrin
     d->options = options;
     setObjectName(name);
     setProperty("cssstyle", QStringLiteral("Wizard"));
+    // Forms are scrolled with the wheel: their combo boxes take it only
+    // with the focus.
+    KXWheelNeedsFocus::applyTo(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* header = new QWidget(this);

@@ -2,21 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QVariant>
 
 namespace {
-const char* statusName(KXWizardStatusWidget::Status status)
-{
-    switch (status) {
-    case KXWizardStatusWidget::Shown:
-        return "shown";
-    case KXWizardStatusWidget::Done:
-        return "done";
-    default:
-        return "ahead";
-    }
-}
+// Drawn by the widget itself: no style sheet of the program knows the marks.
+const char* CURRENT_MARK = "QLabel { background: palette(highlight); color: palette(highlighted-text); "
+                           "border-radius: 3px; padding: 1px 6px; font-weight: bold; }";
+const char* DONE_MARK = "QLabel { color: palette(text); padding: 1px 6px; }";
+const char* AHEAD_MARK = "QLabel { color: palette(mid); padding: 1px 6px; }";
 }
 
 KXWizardStatusWidget::KXWizardStatusWidget(QWidget* parent) : QWidget(parent), myLayout(new QHBoxLayout(this))
@@ -43,13 +36,31 @@ void KXWizardStatusWidget::setStatus(KXWizardStatusWidget::Id id, KXWizardStatus
     updateMark(id);
 }
 
+void KXWizardStatusWidget::setCurrentStep(int id)
+{
+    const int before = myCurrent;
+    myCurrent = id;
+    if (before >= 0)
+        updateMark(static_cast<Id>(before));
+    if (id >= 0)
+        updateMark(static_cast<Id>(id));
+}
+
+QString KXWizardStatusWidget::markState(Id id) const
+{
+    if (id == myCurrent)
+        return QStringLiteral("current");
+    return status(id) == Done ? QStringLiteral("done") : QStringLiteral("ahead");
+}
+
 void KXWizardStatusWidget::updateMark(Id id)
 {
     QLabel* mark = myMarks.value(id);
     if (!mark)
         return;
-    // The style sheets colour a mark by this property.
-    mark->setProperty("wizardstep", QLatin1String(statusName(status(id))));
-    mark->style()->unpolish(mark);
-    mark->style()->polish(mark);
+    const QString state = markState(id);
+    mark->setProperty("wizardstep", state);
+    mark->setStyleSheet(QLatin1String(state == QLatin1String("current") ? CURRENT_MARK
+                                      : state == QLatin1String("done")  ? DONE_MARK
+                                                                        : AHEAD_MARK));
 }

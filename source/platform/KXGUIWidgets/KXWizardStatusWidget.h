@@ -7,8 +7,10 @@ class QHBoxLayout;
 class QLabel;
 
 // The step indicator of a wizard: one mark per step that a screen of the
-// wizard belongs to, showing whether the step is still ahead, shown now or
-// done. Steps are keyed by Id; several screens may share one step.
+// wizard belongs to, showing whether the step is still ahead, done or the
+// current one (the step of the page shown, drawn in the highlight colour,
+// whatever the screens reported). Steps are keyed by Id; several screens
+// may share one step.
 class KXWizardStatusWidget : public QWidget
 {
     Q_OBJECT
@@ -38,13 +40,20 @@ public:
     void addStep(Id id, const QString& title = QString());
     bool hasStep(Id id) const { return myMarks.contains(id); }
     Status status(Id id) const { return myStatus.value(id, Constructed); }
+    // The step marked as the current one; -1 for none.
+    int currentStep() const { return myCurrent; }
+    // "current", "done" or "ahead": how the step's mark is drawn.
+    QString markState(Id id) const;
 
 public slots:
     void setStatus(KXWizardStatusWidget::Id id, KXWizardStatusWidget::Status status);
+    // The step of the page the wizard shows now; -1 for none.
+    void setCurrentStep(int id);
 
 private:
     void updateMark(Id id);
     QHBoxLayout* myLayout;
     QMap<Id, QLabel*> myMarks;
     QMap<Id, Status> myStatus;
+    int myCurrent = -1;
 };

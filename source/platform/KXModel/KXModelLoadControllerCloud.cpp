@@ -1,9 +1,9 @@
 // The model-load controller's transfers with the cloud photo store.
 #include "KXModelLoadController.h"
 
+#include "KXCloudProjectChoiceDialog.h"
 #include "KXCloudUploadQueue.h"
 #include "KXDirectoryConfig.h"
-#include "KXExclusiveChoiceDialog.h"
 #include "KXModel.h"
 #include "KXOnlineProjectManager.h"
 #include "KXPicVaultDatabase.h"
@@ -119,16 +119,10 @@ bool KXModelLoadController::downloadProject()
 
 void KXModelLoadController::chooseAndFetch(const QList<KXCloudProjectStore::Project>& projects)
 {
-    KXExclusiveChoiceDialog dialog(cloudTitle(), cloudText("Welches Projekt aus BRIX picVaults möchten Sie öffnen?"),
-                                   QString(), 0, QString(), QPixmap(), QApplication::activeWindow());
-    dialog.setObjectName(QStringLiteral("cloudProjectChoice"));
-    for (int i = 0; i < projects.size(); ++i)
-        dialog.addChoice(projects.at(i).name, cloudText("%1 Dateien").arg(projects.at(i).files.size()), i + 1,
-                         QStringLiteral("cloudProject_") + projects.at(i).id);
-    const KXExclusiveChoiceDialogResult chosen = dialog.execChoice();
-    if (chosen.isCanceled() || chosen.value() > projects.size())
+    KXCloudProjectChoiceDialog dialog(projects, QApplication::activeWindow());
+    if (!KXRequest::execDialog(&dialog) || dialog.chosenIndex() < 0 || dialog.chosenIndex() >= projects.size())
         return;
-    const KXCloudProjectStore::Project project = projects.at(chosen.value() - 1);
+    const KXCloudProjectStore::Project project = projects.at(dialog.chosenIndex());
     // The progress dialog is the fetch's context: closing it ends the fetch.
     auto* progress = transferProgress(cloudText("Das Projekt „%1“ wird aus BRIX picVaults geladen …").arg(project.name), this);
     progress->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -71,22 +71,30 @@ bool KXPicVaultDatabase::takeLogin(const QJsonObject& answer)
     return myLoggedIn;
 }
 
-void KXPicVaultDatabase::saveLogin(const KXCredentials& credentials) const
+void KXPicVaultDatabase::saveLogin(const KXCredentials& credentials)
 {
     // The e-mail is kept only once the password is: a login whole or not at all.
     const QString email = credentials.login();
+    ++mySavingLogins;
     KXSecretStore::instance()->storeSecret(
-        secretKey(email), credentials.password(), nullptr, [email](bool stored) {
-            if (!stored) {
+        secretKey(email), credentials.password(), nullptr, [this, email](bool stored) {
+            if (stored) {
+                KXSettings settings(SAVED_LOGIN_GROUP);
+                const QString previous = settings.value(SAVED_LOGIN_KEY).toString();
+                if (!previous.isEmpty() && secretKey(previous) != secretKey(email))
+                    KXSecretStore::instance()->removeSecret(secretKey(previous));
+                settings.writeEntry(SAVED_LOGIN_KEY, email, true);
+            } else {
                 KXRequest().warning(KXRequest::attentionString(), KXSecretStore::loginNotSavedText());
-                return;
             }
-            KXSettings settings(SAVED_LOGIN_GROUP);
-            const QString previous = settings.value(SAVED_LOGIN_KEY).toString();
-            if (!previous.isEmpty() && secretKey(previous) != secretKey(email))
-                KXSecretStore::instance()->removeSecret(secretKey(previous));
-            settings.writeEntry(SAVED_LOGIN_KEY, email, true);
+            if (--mySavingLogins == 0)
+                emit loginSavingEnded();
         });
+}
+
+bool KXPicVaultDatabase::hasSavedLogin()
+{
+    return !KXSettings(SAVED_LOGIN_GROUP).value(SAVED_LOGIN_KEY).toString().isEmpty();
 }
 
 void KXPicVaultDatabase::tryLoginWithKnownCredentials(QObject* context, const std::function<void(bool loggedIn)>& done)

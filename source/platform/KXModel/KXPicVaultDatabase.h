@@ -43,6 +43,11 @@ public:
     // until which the store refuses further attempts.
     bool login(const KXCredentials& credentials, QDateTime* blockedUntil, bool* refused, bool saveLogin);
     void logout();
+    // Whether a login was kept (its password went to the keychain).
+    static bool hasSavedLogin();
+    // A login to be kept waits for the keychain's answer (and the note
+    // when it could not be kept): what follows a login waits for it too.
+    bool isSavingLogin() const { return mySavingLogins > 0; }
     // A new, unconfirmed account, logged in at once.
     bool createNewAccount(const KXCredentials& credentials, const QString& firstName, const QString& lastName,
                           const QString& salutationKey, bool termsAccepted, bool minAgeAccepted,
@@ -86,14 +91,18 @@ public:
 
 signals:
     void loginStatusChanged();
+    // The keychain answered the last login to be kept, and a note that it
+    // was not has been closed.
+    void loginSavingEnded();
 
 private:
     KXPicVaultDatabase() = default;
     bool takeLogin(const QJsonObject& answer);
-    void saveLogin(const KXCredentials& credentials) const;
+    void saveLogin(const KXCredentials& credentials);
     void tellRefusal(const QJsonObject& answer) const;
 
     bool myLoggedIn = false;
+    int mySavingLogins = 0;
     QString myToken;
     QString myKeyAccount;
     KXPicVaultUserAccountData myAccount;

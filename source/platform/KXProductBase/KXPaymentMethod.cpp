@@ -144,10 +144,15 @@ QString KXPaymentMethod::authorization(const KXAddressLayoutType&) const
     return offerOf(myPaymentType).authorizationField;
 }
 
-QValidator* KXPaymentMethod::authorizationValidator(const KXAddressLayoutType&) const
+QRegularExpression KXPaymentMethod::authorizationExpression(const KXAddressLayoutType&) const
 {
     const QString pattern = offerOf(myPaymentType).authorizationPattern;
-    return new QRegularExpressionValidator(QRegularExpression(pattern.isEmpty() ? QStringLiteral(".+") : pattern));
+    return QRegularExpression(pattern.isEmpty() ? QStringLiteral(".+") : pattern);
+}
+
+QValidator* KXPaymentMethod::authorizationValidator(const KXAddressLayoutType& layout) const
+{
+    return new QRegularExpressionValidator(authorizationExpression(layout));
 }
 
 QString KXPaymentMethod::authorizationText(const KXAddressLayoutType&) const

@@ -2,6 +2,7 @@
 
 #include <QDomElement>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -70,7 +71,9 @@ public:
     bool needsAuthorization() const;
     // The customer field kind's name that holds the authorisation value.
     QString authorization(const KXAddressLayoutType& layout) const;
-    // A new validator (owned by the caller) of the authorisation value.
+    // What the authorisation value must match (anything non-empty without a
+    // pattern), and a new validator of it owned by the caller.
+    QRegularExpression authorizationExpression(const KXAddressLayoutType& layout) const;
     QValidator* authorizationValidator(const KXAddressLayoutType& layout) const;
     QString authorizationText(const KXAddressLayoutType& layout) const;
     // The attribute that carries the value on the order's payment.

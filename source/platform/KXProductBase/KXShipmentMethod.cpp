@@ -42,8 +42,12 @@ QString KXShipmentMethod::iconFilename() const
     return KXDirectoryConfig::resource(file);
 }
 
+QRegularExpression KXShipmentMethod::additionalFieldExpression() const
+{
+    return QRegularExpression(myAdditionalFieldPattern.isEmpty() ? QStringLiteral(".+") : myAdditionalFieldPattern);
+}
+
 QValidator* KXShipmentMethod::additionalFieldValidator() const
 {
-    const QString pattern = myAdditionalFieldPattern.isEmpty() ? QStringLiteral(".+") : myAdditionalFieldPattern;
-    return new QRegularExpressionValidator(QRegularExpression(pattern));
+    return new QRegularExpressionValidator(additionalFieldExpression());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 
@@ -37,9 +38,11 @@ public:
     void setProhibitedPayMethods(const QList<int>& types) { myProhibitedPayMethods = types; }
     QString iconFilename() const;
     void setIconFilename(const QString& file) { myIconFilename = file; }
-    // The additional field: its label text and what it accepts (a new
-    // validator owned by the caller; anything non-empty without a pattern).
+    // The additional field: its label text and what it accepts (anything
+    // non-empty without a pattern), also as a new validator owned by the
+    // caller.
     QString valueIntro() const { return myValueIntro; }
+    QRegularExpression additionalFieldExpression() const;
     QValidator* additionalFieldValidator() const;
     void setAdditionalField(const QString& intro, const QString& pattern)
     {

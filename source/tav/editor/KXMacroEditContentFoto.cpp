@@ -33,12 +33,60 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace {
 const int CONVERSION_PRIORITY = 3;
+// How long a conversion may show no progress before it is given up.
+const int CONVERSION_SILENCE_MS = 60000;
+
+// What the GUI thread and the conversion job share: whether the job has
+// started, whether the GUI gave it up unstarted, and whether the job has
+// let go of the converter (its function is gone: run to its end, or
+// dropped unrun by a cleared pool).
+class KXConversionHandOver
+{
+public:
+    // The job's first step: false when it was given up and must not run.
+    bool start()
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        myStarted = !myAbandoned;
+        return myStarted;
+    }
+    // The GUI's: true when the job had not started and now never will.
+    bool abandonUnstarted()
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        myAbandoned = !myStarted;
+        return myAbandoned;
+    }
+    void letGo() { myLetGo = true; }
+    bool isLetGo() const { return myLetGo; }
+
+private:
+    std::mutex myMutex;
+    bool myStarted = false;
+    bool myAbandoned = false;
+    std::atomic<bool> myLetGo{false};
+};
+
+// Held by the job's function alone: its end is the job letting go.
+class KXConversionLetGo
+{
+public:
+    explicit KXConversionLetGo(std::shared_ptr<KXConversionHandOver> handOver) : myHandOver(std::move(handOver)) {}
+    ~KXConversionLetGo() { myHandOver->letGo(); }
+    KXConversionLetGo(const KXConversionLetGo&) = delete;
+    KXConversionLetGo& operator=(const KXConversionLetGo&) = delete;
+
+private:
+    std::shared_ptr<KXConversionHandOver> myHandOver;
+};
 const int EVENT_SLICE_MS = 200;
 const int PAUSE_MS = 10;
 const int PHOTO_EDITOR_FOR_AREAS = 3;
@@ -306,31 +354,57 @@ KXFoto KXMacroEditContentFoto::convertVideo(const KXFoto& video, bool& ok) const
     status->setManifestationStatus(target, KXFotoStatusRegistry::InProgress);
 
     KXVideoConverter converter(video, target, safe);
-    // The converter lives on this stack: the loop waits for the job's end,
-    // not only for the status, so the job never outlives it.
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    KXVideoConverter* running = &converter;
-    KXBackgroundTask task;
-    task.addJob(KXBackgroundJobGeneric(
-        [running, finished] {
-            const bool converted = running->convert();
-            qDebug() << "video conversion" << (converted ? "true" : "false");
-            *finished = true;
-        },
-        KXResourceIDSet()));
-    jobs->schedule(task, CONVERSION_PRIORITY);
+    // The converter lives on this stack: the loop waits until the job has
+    // let go of it - run to its end, or dropped unrun when the pool is
+    // cleared at shutdown (then nothing else would ever end the wait).
+    const auto handOver = std::make_shared<KXConversionHandOver>();
+    {
+        KXVideoConverter* running = &converter;
+        const auto letGo = std::make_shared<KXConversionLetGo>(handOver);
+        KXBackgroundTask task;
+        task.addJob(KXBackgroundJobGeneric(
+            [running, handOver, letGo] {
+                if (!handOver->start())
+                    return;
+                const bool converted = running->convert();
+                qDebug() << "video conversion" << (converted ? "true" : "false");
+            },
+            KXResourceIDSet()));
+        jobs->schedule(task, CONVERSION_PRIORITY);
+    }
 
     KXProgressDialogController progress;
     progress.openProgress(QCoreApplication::translate("KXMacroEditContentFoto", "Das Video wird verarbeitet..."),
                           converter.maxProgressFrame(), nullptr, false);
     progress.removeCancelAndCloseButtons();
-    int reached = status->manifestationStatus(target);
-    do {
-        progress.setProgress(converter.currentProgressFrame());
+    // Bounded by silence: a conversion that shows no progress for so long
+    // is cancelled, a job that has not started by then is given up.
+    QElapsedTimer silent;
+    silent.start();
+    int lastFrame = converter.currentProgressFrame();
+    bool cancelled = false;
+    while (!handOver->isLetGo()) {
+        const int frame = converter.currentProgressFrame();
+        progress.setProgress(frame);
         QCoreApplication::processEvents(QEventLoop::AllEvents, EVENT_SLICE_MS);
-        reached = status->manifestationStatus(target);
+        if (frame != lastFrame) {
+            lastFrame = frame;
+            silent.restart();
+        } else if (silent.elapsed() > CONVERSION_SILENCE_MS && !cancelled) {
+            qWarning() << "video conversion silent for" << silent.elapsed() << "ms: given up";
+            if (handOver->abandonUnstarted())
+                break;
+            converter.cancelProcess();
+            cancelled = true;
+        }
         KXPlatformIndependent::instance()->wait(PAUSE_MS);
-    } while (reached < KXFotoStatusRegistry::Manifested || !finished->load());
+    }
+    int reached = status->manifestationStatus(target);
+    // A job that never ran leaves the target unmade for whoever waits for it.
+    if (reached < KXFotoStatusRegistry::Manifested) {
+        status->setManifestationStatus(target, KXFotoStatusRegistry::Failed);
+        reached = KXFotoStatusRegistry::Failed;
+    }
     progress.closeProgress();
     ok = reached == KXFotoStatusRegistry::Manifested;
     return ok ? target : video;

@@ -708,24 +708,24 @@ bool KXApplicationController::openProjectFile(const QFileInfo& file, KXModelLoad
             qWarning(" -- Loading canceled by user");
         }
     } else if (loadMode == KXModelLoadNormal) {
-        tryToRecoverTheBackupFile(realFile, content.verdict());
+        loaded = tryToRecoverTheBackupFile(realFile, content.verdict());
     }
     forfeitAccessProjectFileAndFolder(realFile, imageFolder);
     KXOrderDeadlineController::instance()->enterEditor();
     return loaded;
 }
 
-void KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file, KXProjectFileCheck::Verdict verdict)
+bool KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file, KXProjectFileCheck::Verdict verdict)
 {
     const QString path = file.absoluteFilePath();
     qWarning().noquote() << "project file could not be read:" << path;
     const QFileInfo backup(path + QLatin1Char('~'));
     if (!backup.exists() || !backup.isFile()) {
         warnDamagedProjectFile(path, verdict);
-        return;
+        return false;
     }
     if (!KXRequestModel::instance()->shouldWeLoadTheBackupFile(file, backup))
-        return;
+        return false;
     // One atomic replace: the project file never vanishes, the damaged one
     // stays beside it under a new name, and on any failure both files are
     // as they were.
@@ -733,10 +733,10 @@ void KXApplicationController::tryToRecoverTheBackupFile(const QFileInfo& file, K
     if (!KXFileReplacer::replaceWithCopy(backup.absoluteFilePath(), path, damagedCopy)) {
         qWarning().noquote() << "backup could not replace the project file:" << path;
         warnDamagedProjectFile(path, verdict);
-        return;
+        return false;
     }
     qWarning().noquote() << "damaged project file kept as:" << damagedCopy;
-    openProjectFile(QFileInfo(path), KXModelLoadRestored);
+    return openProjectFile(QFileInfo(path), KXModelLoadRestored);
 }
 
 bool KXApplicationController::checkForOffLoadedFiles(const QDir& folder)

@@ -88,8 +88,9 @@ public:
     bool grantAccessProjectFolder(const QDir& folder);
     void forfeitAccessProjectFileAndFolder(const QFileInfo& file, const QDir& folder);
     // The file could not be read (refused with the verdict, or damaged):
-    // offers its backup copy, else says why it stays closed.
-    void tryToRecoverTheBackupFile(const QFileInfo& file,
+    // offers its backup copy, else says why it stays closed. True when the
+    // backup took the file's place and opened.
+    bool tryToRecoverTheBackupFile(const QFileInfo& file,
                                    KXProjectFileCheck::Verdict verdict = KXProjectFileCheck::NotWellFormed);
     void openExternalProject(const QString& projectId);
     static QUrl toStartScreenUrl(const QUrl& request);

@@ -33,6 +33,23 @@ void KXCloudLoginController::loginThen(const QString& reason, const std::functio
             return;
         }
         if (askForLogin(reason))
+            afterTheLoginIsKept(then);
+    });
+}
+
+void KXCloudLoginController::afterTheLoginIsKept(const std::function<void()>& then)
+{
+    KXPicVaultDatabase* cloud = KXPicVaultDatabase::instance();
+    // One message at a time: the note that the login could not be kept
+    // comes, and is closed, before what the login was for says its word.
+    if (!cloud->isSavingLogin()) {
+        then();
+        return;
+    }
+    auto* waiting = new QObject(this);
+    connect(cloud, &KXPicVaultDatabase::loginSavingEnded, waiting, [waiting, then] {
+        waiting->deleteLater();
+        if (KXPicVaultDatabase::instance()->isLoggedIn())
             then();
     });
 }

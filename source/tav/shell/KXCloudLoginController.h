@@ -10,7 +10,9 @@
 // user, else logs in; what needs a logged-in user (storing or opening a
 // project in the store) logs in first and goes on once that succeeded.
 // A login tries the saved one first; without one (or when the store no
-// longer takes it) the login dialog asks, which also registers.
+// longer takes it) the login dialog asks, which also registers. What
+// follows a login asked for goes on once the keychain answered whether the
+// login is kept.
 class KXCloudLoginController : public QObject, public KXSingleton<KXCloudLoginController>
 {
     Q_OBJECT
@@ -28,4 +30,6 @@ public slots:
 private:
     KXCloudLoginController() = default;
     bool askForLogin(const QString& reason);
+    // Runs then once the keychain answered whether the new login is kept.
+    void afterTheLoginIsKept(const std::function<void()>& then);
 };

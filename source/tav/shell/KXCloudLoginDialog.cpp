@@ -5,6 +5,7 @@
 #include "KXPicVaultDatabase.h"
 #include "KXPlatformIndependent.h"
 #include "KXUploadOrderToPicVaultsRegistrationWidget.h"
+#include "KXWheelNeedsFocus.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -26,6 +27,8 @@ KXCloudLoginDialog::KXCloudLoginDialog(QWidget* parent, const QString& reason) :
 {
     setObjectName(QStringLiteral("cloudLoginDialog"));
     setWindowTitle(tr("Bei BRIX picVaults anmelden"));
+    // The registration form scrolls: its salutation takes the wheel only with the focus.
+    KXWheelNeedsFocus::applyTo(this);
     auto* layout = new QVBoxLayout(this);
     myPages = new QStackedWidget(this);
     myPages->addWidget(createLoginPage(reason));
@@ -61,7 +64,9 @@ QWidget* KXCloudLoginDialog::createLoginPage(const QString& reason)
     layout->addLayout(form);
     mySave = new QCheckBox(tr("Anmeldung speichern"), page);
     mySave->setObjectName(QStringLiteral("cloudLoginSave"));
-    mySave->setChecked(true);
+    // Ticked only where a login was kept before, as the order wizard's box:
+    // where no keychain can keep one, it would promise what cannot be.
+    mySave->setChecked(KXPicVaultDatabase::hasSavedLogin());
     layout->addWidget(mySave);
     auto* newHere = new QLabel(tr("Noch kein Konto? Mit „Registrieren“ legen Sie eines an."), page);
     newHere->setWordWrap(true);

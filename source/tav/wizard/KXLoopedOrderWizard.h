@@ -21,6 +21,8 @@ public:
     int indexOfPreviousAppropriatePage() const override;
     void resetData() override;
     bool checkOrder() override;
+    // Its tasks need less room than the order check: the size it is made with.
+    QSize stepSize() const override { return QSize(1024, 720); }
 
 public slots:
     void jumpTo(KXOrderWizardScreen* screen);

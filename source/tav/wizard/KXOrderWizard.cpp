@@ -21,13 +21,9 @@
 #include "KXWindowOnScreen.h"
 #include "KXXTCISession.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 
 KXOrderWizard::KXOrderWizard(const KXAPMStatus& status, bool netBranch, bool dfmBranch, bool cdposBranch,
                              KXWizardAbstractOptions options, QWidget* parent)
@@ -82,51 +78,14 @@ void KXOrderWizard::growTo(const QSize& wanted)
     setGeometry(KXWindowOnScreen::grown(geometry(), decorations(), wanted, availableGeometry()));
 }
 
-void KXOrderWizard::showPage(QWidget* page)
+QSize KXOrderWizard::stepSize() const
 {
-    KXWizard::showPage(page);
-    growToFitPage();
+    return QSize(1100, 700);
 }
 
-void KXOrderWizard::growToFitPage()
+QSize KXOrderWizard::sizeHint() const
 {
-    QWidget* page = currentPage();
-    if (!page)
-        return;
-    // The page's layout has its size only once the pending layout requests ran.
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    int wider = 0;
-    // A screen on a scroll area is that area itself.
-    QList<QScrollArea*> views = page->findChildren<QScrollArea*>();
-    if (auto* itself = qobject_cast<QScrollArea*>(page))
-        views.prepend(itself);
-    for (QScrollArea* view : views) {
-        if (!view->widget())
-            continue;
-        view->widget()->removeEventFilter(this);
-        view->widget()->installEventFilter(this);
-        if (!view->isVisible())
-            continue;
-        // What the content lacks: by its minimum size, and by the sideways
-        // bar's range where the view has one already.
-        const QScrollBar* sideways = view->horizontalScrollBar();
-        const int needed = view->widget()->minimumSizeHint().width() - view->viewport()->width();
-        wider = qMax(wider, qMax(needed, sideways->isVisible() ? sideways->maximum() : 0));
-    }
-    if (wider > 0)
-        growTo(size() + QSize(wider, 0));
-}
-
-bool KXOrderWizard::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::LayoutRequest && !myFitPending) {
-        myFitPending = true;
-        QTimer::singleShot(0, this, [this] {
-            myFitPending = false;
-            growToFitPage();
-        });
-    }
-    return KXWizard::eventFilter(watched, event);
+    return KXWizard::sizeHint().expandedTo(stepSize());
 }
 
 void KXOrderWizard::keepOnScreen()
@@ -152,6 +111,12 @@ void KXOrderWizard::resizeEvent(QResizeEvent* event)
 void KXOrderWizard::showEvent(QShowEvent* event)
 {
     KXWizard::showEvent(event);
+    // One size for every step, taken before the first is seen: a window
+    // that changed its size from step to step would move its buttons.
+    if (!myShownBefore) {
+        myShownBefore = true;
+        growTo(stepSize());
+    }
     keepOnScreen();
 }
 

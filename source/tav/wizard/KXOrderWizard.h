@@ -54,9 +54,11 @@ public:
     // Grows to at least wanted, as far as the available area allows, and
     // stays whole inside it.
     void growTo(const QSize& wanted);
-    // Shows the page and grows, as far as the area allows, until none of its
-    // scrolling views needs a sideways scroll bar.
-    void showPage(QWidget* page) override;
+    // The one size the wizard keeps through all its steps: what its
+    // largest step needs (the order check with its side bar), as far as the
+    // available area allows; it has it from its first show on.
+    virtual QSize stepSize() const;
+    QSize sizeHint() const override;
     // Steps back until the screen with that id, the first page, or a page
     // where Back is off.
     void backToScreen(KXOrderProcessor::OrderWizardScreenId id);
@@ -96,12 +98,8 @@ private:
     KXXTCIAbortReason fetchAbortReason();
 
     void keepOnScreen();
-    void growToFitPage();
-    // Watches the page's scrolling content: what arrives later (the shipment
-    // choices from the server) may make it wider.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool myFitPending = false;
     QMargins decorations() const;
+    bool myShownBefore = false;
 
     QRect myAvailableGeometry;
     bool myNetBranch;

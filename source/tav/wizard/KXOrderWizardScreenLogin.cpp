@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,6 +175,8 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
     subline->setWordWrap(true);
     subline->setAlignment(Qt::AlignCenter);
     grid->addWidget(subline, 15, 1, 1, 9);
+    // The form keeps its distances in a tall window: the room is left below.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 16, 1);
 
     for (int column : {0, 2, 3, 10})
         grid->setColumnStretch(column, 10);
@@ -182,6 +186,12 @@ QWidget* KXOrderWizardScreenLogin::createMainArea(QWidget* parent, KXOrderWizard
         grid->setColumnStretch(8, 10);
     }
     return area;
+}
+
+bool KXOrderWizardScreenLogin::hasAddress(const QString& target)
+{
+    const QUrl url(target.trimmed());
+    return url.isValid() && !url.isEmpty();
 }
 
 QWidget* KXOrderWizardScreenLogin::createNewCustomerWidget(QWidget* parent)
@@ -203,6 +213,9 @@ QWidget* KXOrderWizardScreenLogin::createNewCustomerWidget(QWidget* parent)
         return label;
     }
     case 2: {
+        // A link without an address would only end in the browser's failure.
+        if (!hasAddress(strategy.userInsertTarget()))
+            return new QWidget(parent);
         auto* button = new QPushButton(tr("Registrieren"), parent);
         button->setProperty("cssstyle", QStringLiteral("1stLevelPushButton"));
         connect(button, &QAbstractButton::clicked, this, &KXOrderWizardScreenLogin::openBrowserForNewUser);
@@ -219,6 +232,9 @@ QWidget* KXOrderWizardScreenLogin::createForgottenPasswordWidget(QWidget* parent
 {
     const KXClientStrategyException strategy = clientStrategyException();
     const int passwordStrategy = strategy.passwordStrategy();
+    // The browser's way needs an address to open: without one, no link.
+    if (passwordStrategy == 2 && !hasAddress(strategy.passwordTarget()))
+        return new QWidget(parent);
     if (passwordStrategy == 0 || passwordStrategy == 2 || passwordStrategy == 3) {
         auto* button = createLinkButton(tr("Passwort vergessen?"), QStringLiteral("forgotPasswordLabel"), parent);
         connect(button, &QAbstractButton::clicked, this, &KXOrderWizardScreenLogin::handleNewPasswordRequest);

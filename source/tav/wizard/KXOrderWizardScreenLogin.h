@@ -47,6 +47,8 @@ protected:
 private:
     QWidget* createMainArea(QWidget* parent, KXOrderWizard* wizard);
     QWidget* createNewCustomerWidget(QWidget* parent);
+    // Whether a shop's target is an address the browser can open.
+    static bool hasAddress(const QString& target);
     QWidget* createForgottenPasswordWidget(QWidget* parent);
     void openBrowserForNewUser() const;
     void openBrowserForNewPassword() const;

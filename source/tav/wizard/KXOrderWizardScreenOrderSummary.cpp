@@ -170,9 +170,6 @@ bool KXOrderWizardScreenOrderSummary::atShow()
     logThis(QStringLiteral("WIZARD atShow KXOrderWizardScreenOrderSummary"));
     // Handing the page to the wizard forgot the button's settings.
     configureNextButton();
-    // The summary and the side bar need more room than the other screens.
-    KXOrderWizard* wizard = orderWizard();
-    wizard->growTo(QSize(1100, 700));
     setStatus(KXWizardStatusWidget::Shown);
     setNextEnabled(false);
     const bool valid = updateAll();

@@ -21,7 +21,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpacerItem>
-#include <QValidator>
+#include <QRegularExpressionValidator>
 
 namespace {
 const KXCustomerFieldType PAYMENT_AUTHORIZATION_KIND(58);
@@ -122,8 +122,12 @@ QWidget* KXOrderWizardScreenPayment::createPaymentAuthorizationControls(QWidget*
             connect(this, &KXOrderWizardScreenPayment::changePaymentAuthorizationValueText, description, &QLabel::setText);
         else if (box)
             connect(this, &KXOrderWizardScreenPayment::changePaymentAuthorizationValueText, box, &QCheckBox::setText);
-        if (auto* edit = qobject_cast<QLineEdit*>(myAuthorizationEdit))
+        if (auto* edit = qobject_cast<QLineEdit*>(myAuthorizationEdit)) {
+            // One validator for the page's life; each method gives it its rule.
+            myAuthorizationValidator = new QRegularExpressionValidator(edit);
+            edit->setValidator(myAuthorizationValidator);
             connect(edit, &QLineEdit::textChanged, this, [this] { orderWizard()->checkIntegrity(); });
+        }
         if (box)
             connect(box, &QCheckBox::toggled, this, [this] { orderWizard()->checkIntegrity(); });
     }
@@ -336,11 +340,8 @@ void KXOrderWizardScreenPayment::updatePaymentGUI()
                                                                                        KXCustomer::instance()->billingAddressId()))
                                                : stored.constBegin().value();
         KXCustomerWidgetHandler::writeValue(myAuthorizationEdit, value);
-        if (auto* edit = qobject_cast<QLineEdit*>(myAuthorizationEdit)) {
-            QValidator* validator = method.authorizationValidator(layout);
-            validator->setParent(edit);
-            edit->setValidator(validator);
-        }
+        if (myAuthorizationValidator)
+            myAuthorizationValidator->setRegularExpression(method.authorizationExpression(layout));
     }
     emit changePaymentAuthorizationValueText(field.isValid() ? field.description() : QString());
     emit changePaymentAuthorizationIntroText(method.authorizationText(layout));

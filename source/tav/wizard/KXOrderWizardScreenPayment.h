@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+class QRegularExpressionValidator;
+
 class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
@@ -66,4 +68,6 @@ private:
     QButtonGroup* myButtonGroup = nullptr;
     QMap<QAbstractButton*, KXPaymentMethod> myButtonMap;
     QWidget* myAuthorizationEdit = nullptr;
+    // The one validator of a line editor, following the checked method.
+    QRegularExpressionValidator* myAuthorizationValidator = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "KXAPMBill.h"
 #include "KXAppearanceConfig.h"
+#include "KXCurrentPageStackedWidget.h"
 #include "KXCustomer.h"
 #include "KXExpressTypeFrame.h"
 #include "KXOrderGroup.h"
@@ -20,7 +21,7 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QStackedWidget>
-#include <QValidator>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,7 +116,8 @@ int KXOrderWizardScreenShipmentMethod::createDeliveryGUI(QWidget* page, QGridLay
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(16, 16, 16, 16);
     box->addWidget(createShippmentAdditionalControls(frame));
-    myDeliveryStack = new QStackedWidget(frame);
+    // As tall as the part it shows: scrolled down, the screen ends with it.
+    myDeliveryStack = new KXCurrentPageStackedWidget(frame);
     myDeliveryStack->setObjectName(QStringLiteral("deliveryStack"));
     myDeliveryStack->insertWidget(SHIPMENT_STORE_PAGE, createStoreSelectionWidget());
     QWidget* addressPage = createShippingAddressWidget();
@@ -160,6 +162,10 @@ QWidget* KXOrderWizardScreenShipmentMethod::createShippmentAdditionalControls(QW
     if (createInputLine(frame, grid, SHIPMENT_SHIPPER_VALUE, 1, 0, true)) {
         myAdditionalFieldEdit =
             qobject_cast<QLineEdit*>(KXCustomer::findWidget(frame, SHIPMENT_SHIPPER_VALUE, KXCustomerFieldType::Editor));
+        if (myAdditionalFieldEdit) {
+            myAdditionalFieldValidator = new QRegularExpressionValidator(myAdditionalFieldEdit);
+            myAdditionalFieldEdit->setValidator(myAdditionalFieldValidator);
+        }
         for (const auto role : {KXCustomerFieldType::Editor, KXCustomerFieldType::Label, KXCustomerFieldType::RequiredMarker})
             if (QWidget* part = KXCustomer::findWidget(frame, SHIPMENT_SHIPPER_VALUE, role))
                 connect(this, &KXOrderWizardScreenShipmentMethod::showShipmentAdditionalControls, part, &QWidget::setVisible);
@@ -331,9 +337,7 @@ void KXOrderWizardScreenShipmentMethod::updateDeliveryGUI()
     else
         myDeliveryStack->setCurrentIndex(SHIPMENT_EMPTY_PAGE);
     if (myAdditionalFieldEdit) {
-        QValidator* validator = method.additionalFieldValidator();
-        validator->setParent(myAdditionalFieldEdit);
-        myAdditionalFieldEdit->setValidator(validator);
+        myAdditionalFieldValidator->setRegularExpression(method.additionalFieldExpression());
         if (!myAdditionalFieldEdit->hasAcceptableInput())
             myAdditionalFieldEdit->clear();
     }

@@ -15,6 +15,7 @@ class QButtonGroup;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QRegularExpressionValidator;
 class QStackedWidget;
 
 // A shipment method with one delivery speed.
@@ -89,4 +90,6 @@ private:
     KXOrderWizardScreenStoreSelection* myStoreSelection = nullptr;
     KXOrderWizardScreenShippingAddress* myShippingAddress = nullptr;
     QLineEdit* myAdditionalFieldEdit = nullptr;
+    // The one validator of the additional field, following the method.
+    QRegularExpressionValidator* myAdditionalFieldValidator = nullptr;
 };

@@ -70,9 +70,8 @@ QWidget* KXOrderWizardScreenShippingAddress::createShippingAddressSelectionWidge
     grid->addWidget(createAddressWidget(mySelectionWidget, wizard), 1, 0, 1, 2);
     connect(this, &KXOrderWizardScreenShippingAddress::useShippingAddressStateChanged, this,
             &KXOrderWizardScreenShippingAddress::setShippingAddressVisible);
-    QSizePolicy policy = mySelectionWidget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    mySelectionWidget->setSizePolicy(policy);
+    // Hidden (the parcel goes to the billing address) the form takes no
+    // room: kept, it would leave an empty page to scroll to.
     mySelectionWidget->setEnabled(false);
     mySelectionWidget->hide();
     grid->setColumnStretch(0, 10);

@@ -19,6 +19,9 @@ const int COUNTDOWN_MS = 500;
 KXUploadOrderToPicVaultsLoginWidget::KXUploadOrderToPicVaultsLoginWidget(QWidget* parent)
     : KXUploadOrderToPicVaultsWidgetAbstract(parent)
 {
+    myCountdown.setSingleShot(true);
+    myCountdown.setInterval(COUNTDOWN_MS);
+    connect(&myCountdown, &QTimer::timeout, this, qOverload<>(&KXUploadOrderToPicVaultsLoginWidget::checkIntegrity));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addItem(new QSpacerItem(0, 80), 0, 1);
@@ -81,7 +84,8 @@ void KXUploadOrderToPicVaultsLoginWidget::checkIntegrity()
         myBlockedUntil.isValid() ? QDateTime::currentDateTimeUtc().secsTo(myBlockedUntil) : qint64(0);
     if (seconds > 0) {
         text = tr("Erneut versuchen in %1 Sekunden").arg(seconds);
-        QTimer::singleShot(COUNTDOWN_MS, this, qOverload<>(&KXUploadOrderToPicVaultsLoginWidget::checkIntegrity));
+        if (!myCountdown.isActive())
+            myCountdown.start();
         filled = false;
     }
     emit showLoginBlockedHint(seconds > 0);

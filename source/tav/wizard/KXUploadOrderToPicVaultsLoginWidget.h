@@ -3,6 +3,7 @@
 #include "KXUploadOrderToPicVaultsWidgetAbstract.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 // The login page of the cloud-store upload. While the store refuses
 // further attempts the button counts the seconds down, twice a second.
@@ -27,4 +28,7 @@ public slots:
 private:
     QDateTime myBlockedUntil;
     bool myShowing = false;
+    // The countdown's one timer: checks while a block is in force (typing
+    // included) never start a second chain.
+    QTimer myCountdown;
 };

@@ -2,6 +2,7 @@
 // computer (a fresh data folder) is the same project with the same photos.
 #include "KXAreaBackground.h"
 #include "KXAreaFoto.h"
+#include "KXCloudProjectChoiceDialog.h"
 #include "KXCloudProjectStore.h"
 #include "KXCloudUploadQueue.h"
 #include "KXCredentials.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,9 +68,13 @@ protected:
         KXServerAddress::setBaseUrl(server.baseUrl());
         KXRequest::clearRecording();
         KXRequest::setAnswerer([this](const KXPrompt& prompt) {
-            // The first project of the list; yes to sending missing files again.
-            if (prompt.kind == KXPrompt::ExclusiveChoice)
-                return KXPromptAnswer::chose(1);
+            // The first project of the list, opened with "Öffnen"; yes to
+            // sending missing files again.
+            if (auto* choice = qobject_cast<KXCloudProjectChoiceDialog*>(prompt.dialog)) {
+                choice->findChild<QPushButton*>(QStringLiteral("cloudProjectOpen"))->click();
+                return choice->result() == QDialog::Accepted ? KXPromptAnswer::acceptedDialog()
+                                                             : KXPromptAnswer::cancelled();
+            }
             if (prompt.kind == KXPrompt::YesNoQuestion) {
                 myListedWhenAsked = !server.cloud().projects().listing(EMAIL).isEmpty();
                 return KXPromptAnswer::pressed(QMessageBox::Yes);
@@ -251,4 +258,74 @@ INSTANTIATE_TEST_SUITE_P(
                                        QStringLiteral("nennt eine Datei, die nicht geladen werden kann")},
                       UnfitProjectCase{"WithoutProjectFile", {QStringLiteral("foto.png")},
                                        QStringLiteral("unvollständig oder zu groß")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+enum class ChoiceWay { OpenButton, DoubleClickOnTheSecond, OneClickOnTheSecond, CancelButton };
+
+struct ChoiceCase
+{
+    const char* name;
+    ChoiceWay way;
+    int result;
+    int chosen;
+};
+
+void PrintTo(const ChoiceCase& choice, std::ostream* os)
+{
+    *os << choice.name;
+}
+
+class CloudProjectChoice : public ::testing::TestWithParam<ChoiceCase>
+{
+};
+}
+
+// The list of stored projects opens one on "Öffnen" or a double click;
+// one click only chooses; "Abbrechen" closes it without a project.
+TEST_P(CloudProjectChoice, OpensOnOpenOrADoubleClickAndCancelsOnCancel)
+{
+    KXCloudProjectStore::Project summer;
+    summer.id = QStringLiteral("p-1");
+    summer.name = QStringLiteral("Sommer");
+    KXCloudProjectStore::Project winter;
+    winter.id = QStringLiteral("p-2");
+    winter.name = QStringLiteral("Winter");
+    KXCloudProjectChoiceDialog dialog({summer, winter}, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("cloudProjectList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(dialog.chosenIndex(), 0) << "the first project is chosen at the start";
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+
+    switch (GetParam().way) {
+    case ChoiceWay::OpenButton:
+        dialog.findChild<QPushButton*>(QStringLiteral("cloudProjectOpen"))->click();
+        break;
+    case ChoiceWay::DoubleClickOnTheSecond:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+        break;
+    case ChoiceWay::OneClickOnTheSecond:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+        break;
+    case ChoiceWay::CancelButton:
+        dialog.findChild<QPushButton*>(QStringLiteral("cloudProjectCancel"))->click();
+        break;
+    }
+
+    EXPECT_EQ(dialog.result(), GetParam().result);
+    EXPECT_EQ(dialog.isVisible(), GetParam().way == ChoiceWay::OneClickOnTheSecond);
+    if (GetParam().result == QDialog::Accepted || GetParam().way == ChoiceWay::OneClickOnTheSecond)
+        EXPECT_EQ(dialog.chosenIndex(), GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloudProjectChoice,
+    ::testing::Values(ChoiceCase{"OpenButton", ChoiceWay::OpenButton, QDialog::Accepted, 0},
+                      ChoiceCase{"DoubleClickOnTheSecond", ChoiceWay::DoubleClickOnTheSecond, QDialog::Accepted, 1},
+                      ChoiceCase{"OneClickOnTheSecond", ChoiceWay::OneClickOnTheSecond, QDialog::Rejected, 1},
+                      ChoiceCase{"CancelButton", ChoiceWay::CancelButton, QDialog::Rejected, -1}),
     [](const auto& info) { return std::string(info.param.name); });

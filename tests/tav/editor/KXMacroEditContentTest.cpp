@@ -3,6 +3,7 @@
 #include "KXAreaCalendariumSchemaDialog.h"
 #include "KXCalendarSchemaListView.h"
 #include "KXAreaQRCode.h"
+#include "KXBackgroundJobManager.h"
 #include "KXContentEditFixture.h"
 #include "KXDialogController.h"
 #include "KXFotoAccess.h"
@@ -17,11 +18,17 @@
 #include "KXWarningCapture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 // Answers the video frame dialog as a user would: frame, QR choice and
@@ -122,6 +129,74 @@ TEST_F(ContentEdit, AVideoToConvertShowsProgressWithoutCancelBeforeTheFrameDialo
     EXPECT_EQ(frameShownBy(strip), 4);
     EXPECT_EQ(KXVideo::create(strip->foto(), true).foto().mediaFormat().value(), 8388608);
     EXPECT_EQ(dialogPrompts(), 1);
+}
+
+namespace {
+// The job pool holds one thread, busy with a job of its own, while a test
+// runs: a job scheduled meanwhile waits in the queue.
+class KXOneBusyPoolThread
+{
+public:
+    KXOneBusyPoolThread() : myPool(KXBackgroundJobManager::instance()->pool()), myThreads(myPool->maxThreadCount())
+    {
+        myPool->waitForDone();
+        myPool->setMaxThreadCount(1);
+        myPool->start([this] { myRelease.tryAcquire(1, 30000); });
+    }
+    ~KXOneBusyPoolThread()
+    {
+        release();
+        myPool->waitForDone();
+        myPool->setMaxThreadCount(myThreads);
+    }
+    void release() { myRelease.release(); }
+    QThreadPool* pool() const { return myPool; }
+
+private:
+    QThreadPool* myPool;
+    int myThreads;
+    QSemaphore myRelease;
+};
+}
+
+// The conversion waits in the job queue when the pool is cleared, as at
+// shutdown: the job is dropped unrun, and the edit ends instead of the
+// window waiting for it for ever.
+TEST_F(ContentEdit, AConversionDroppedFromTheQueueEndsTheEdit)
+{
+    KXAreaAbstract* strip = photoArea(left, QRectF(100, 100, 320, 240), video(QStringLiteral("clip.avi")));
+    const KXFoto original = strip->foto();
+    answerFrameDialog(4, false);
+    KXOneBusyPoolThread busy;
+    QElapsedTimer waited;
+    waited.start();
+    bool cleared = false;
+    QTimer watch;
+    // Once the conversion waits (its progress is open), the queue is cleared.
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!cleared) {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(widget);
+                if (progress && progress->labelText() == QStringLiteral("Das Video wird verarbeitet...")) {
+                    busy.pool()->clear();
+                    busy.release();
+                    cleared = true;
+                }
+            }
+        } else if (waited.elapsed() > 30000) {
+            // Without a bound the edit would never return: fail, do not hang.
+            ADD_FAILURE() << "the edit still waits for the dropped conversion";
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+    });
+    watch.start(10);
+
+    EXPECT_FALSE(KXMacroEditContentFoto(strip).execute());
+
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(dialogPrompts(), 0);
+    EXPECT_EQ(strip->foto(), original);
 }
 
 TEST_F(ContentEdit, AFailingConversionEndsTheEditWithoutTheDialog)

@@ -198,7 +198,8 @@ TEST_F(ProjectOpening, AcceptedBackupReplacesTheFileAndLoadsItOnceAsRestoredCopy
     const QString backup = writeProduct(QStringLiteral("book.vbk~"), QStringLiteral("Sicherung"));
     KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Yes));
 
-    application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
+    // The backup opened in the file's place: the opening succeeded.
+    EXPECT_TRUE(application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal));
     EXPECT_EQ(read(path), read(backup));
     EXPECT_TRUE(QFile::exists(backup));
     EXPECT_EQ(openedTitle(), QStringLiteral("Sicherung"));
@@ -261,8 +262,9 @@ TEST_P(BackupRecovery, LeavesTheRecoveredFileOrBothOriginalsNeverNeither)
     const QByteArray backupBytes = read(backup);
     KXRequest::queueAnswer(KXPromptAnswer::pressed(QMessageBox::Yes));
 
-    application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
+    const bool opened = application->loadProjectFromFile(QFileInfo(path), KXModelLoadNormal);
 
+    EXPECT_EQ(opened, GetParam().failing == FailingStep::None);
     EXPECT_EQ(read(backup), backupBytes);
     if (GetParam().failing == FailingStep::None) {
         EXPECT_EQ(read(path), backupBytes);

@@ -131,3 +131,44 @@ TEST_F(CloudLogin, RegistersANewAccountFromTheDialogAndIsLoggedIn)
     EXPECT_TRUE(KXPicVaultDatabase::instance()->isLoggedIn());
     EXPECT_EQ(KXPicVaultDatabase::instance()->accountData().email(), NEW_EMAIL);
 }
+
+// "Anmeldung speichern" is ticked only where a login was kept before (as
+// the order wizard's box): without a keychain that keeps one, the box
+// would promise what cannot be.
+TEST_F(CloudLogin, TheKeepBoxIsTickedOnlyWhereALoginWasKept)
+{
+    for (const bool kept : {false, true}) {
+        KXSettings(QStringLiteral("PicVaults"))
+            .writeEntry(QStringLiteral("savedLogin"), kept ? ERIKA : QString(), true);
+        KXCloudLoginDialog dialog(nullptr);
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("cloudLoginSave"))->isChecked(), kept) << kept;
+    }
+}
+
+// A login to be kept where the keychain refuses it: the note that it was
+// not kept comes first, and what the login was for goes on only after it,
+// so that its own word never stands over the note.
+TEST_F(CloudLogin, TheNoteOfALoginNotKeptComesBeforeWhatTheLoginWasFor)
+{
+    keychain->setAvailable(false);
+    keychain->setSilent(true);
+    answerTheDialog([](KXCloudLoginDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("cloudLoginSave"))->setChecked(true);
+        logInWith(dialog, ERIKA, PASSWORD);
+    });
+    const auto notes = [] {
+        int count = 0;
+        for (const KXPrompt& prompt : KXRequest::recordedPrompts())
+            count += prompt.text.startsWith(QStringLiteral("Die Anmeldedaten wurden nicht gespeichert")) ? 1 : 0;
+        return count;
+    };
+    int notesBefore = -1;
+    KXCloudLoginController::instance()->loginThen(QString(), [&notesBefore, &notes] { notesBefore = notes(); });
+    ASSERT_TRUE(KXPicVaultDatabase::instance()->isLoggedIn());
+    EXPECT_EQ(notesBefore, -1) << "it waits for the keychain";
+
+    keychain->answerPending();
+
+    EXPECT_EQ(notesBefore, 1);
+    EXPECT_EQ(notes(), 1);
+}

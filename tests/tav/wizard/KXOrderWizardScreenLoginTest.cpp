@@ -297,8 +297,8 @@ struct ForgottenCase
     const char* name;
     int strategy;
     QString target;
+    bool link;
     bool dialog;
-    int browserOpenings;
 };
 
 void PrintTo(const ForgottenCase& c, std::ostream* os)
@@ -313,7 +313,9 @@ class ForgottenPassword : public LoginScreen, public ::testing::WithParamInterfa
 
 // "Passwort vergessen?" follows the shop's password strategy: the
 // new-password dialog alone (never also the browser, whose address may be
-// empty), the browser alone, or a line naming where to write.
+// empty), the browser alone where there is an address to open, or a line
+// naming where to write. A link without an address is not shown: it could
+// only end in the browser's failure with an empty address.
 TEST_P(ForgottenPassword, TheShopsStrategyOpensTheDialogTheBrowserOrNamesTheAddress)
 {
     const ForgottenCase& c = GetParam();
@@ -322,18 +324,25 @@ TEST_P(ForgottenPassword, TheShopsStrategyOpensTheDialogTheBrowserOrNamesTheAddr
     setStrategy(strategy);
     showLogin();
     QAbstractButton* link = button("forgotPasswordLabel");
+    QStringList texts;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        texts << label->text();
     if (c.strategy == 1) {
         EXPECT_EQ(link, nullptr);
-        QStringList texts;
-        for (const QLabel* label : page->findChildren<QLabel*>())
-            texts << label->text();
         EXPECT_TRUE(texts.contains(QStringLiteral("Passwort vergessen? Senden Sie bitte eine E-Mail an <em>%1</em>.")
                                        .arg(c.target)))
             << texts.join('|').toStdString();
         return;
     }
+    if (!c.link) {
+        EXPECT_EQ(link, nullptr);
+        EXPECT_FALSE(texts.join('|').contains(QStringLiteral("Passwort vergessen?"))) << texts.join('|').toStdString();
+        return;
+    }
     ASSERT_NE(link, nullptr);
-    // An empty address cannot be opened: each attempt is told.
+    // The browser's way is not clicked here: it would start a browser.
+    if (c.strategy == 2)
+        return;
     QSignalSpy browser(KXPlatformIndependent::instance(), &KXPlatformIndependent::linkCouldNotBeOpened);
     bool dialogShown = false;
     KXRequest::setAnswerer([&dialogShown](const KXPrompt& prompt) {
@@ -344,13 +353,56 @@ TEST_P(ForgottenPassword, TheShopsStrategyOpensTheDialogTheBrowserOrNamesTheAddr
     link->click();
 
     EXPECT_EQ(dialogShown, c.dialog);
-    EXPECT_EQ(browser.count(), c.browserOpenings);
+    EXPECT_EQ(browser.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, ForgottenPassword,
-                         ::testing::Values(ForgottenCase{"Dialog", 0, QString(), true, 0},
-                                           ForgottenCase{"DialogOfThePartner", 3, QString(), true, 0},
-                                           ForgottenCase{"Browser", 2, QString(), false, 1},
+                         ::testing::Values(ForgottenCase{"Dialog", 0, QString(), true, true},
+                                           ForgottenCase{"DialogOfThePartner", 3, QString(), true, true},
+                                           ForgottenCase{"Browser", 2, QStringLiteral("https://fotohaus.example/passwort"),
+                                                         true, false},
+                                           ForgottenCase{"BrowserWithoutAddress", 2, QString(), false, false},
                                            ForgottenCase{"MailToTheShop", 1, QStringLiteral("passwort@fotohaus.de"),
-                                                         false, 0}),
+                                                         false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct NewCustomerCase
+{
+    const char* name;
+    int strategy;
+    QString target;
+    bool button;
+};
+
+void PrintTo(const NewCustomerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NewCustomer : public LoginScreen, public ::testing::WithParamInterface<NewCustomerCase>
+{
+};
+}
+
+// "Registrieren" of the shop's web page is offered only where the shop
+// names the page.
+TEST_P(NewCustomer, RegisteringOnTheShopsPageNeedsItsAddress)
+{
+    const NewCustomerCase& c = GetParam();
+    KXClientStrategyException strategy;
+    strategy.setUserInsert(c.strategy, c.target);
+    setStrategy(strategy);
+    showLogin();
+    int registerButtons = 0;
+    for (const QPushButton* pushButton : page->findChildren<QPushButton*>())
+        registerButtons += pushButton->text() == QStringLiteral("Registrieren") ? 1 : 0;
+    EXPECT_EQ(registerButtons, c.button ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, NewCustomer,
+                         ::testing::Values(NewCustomerCase{"InTheWizard", 0, QString(), true},
+                                           NewCustomerCase{"OnTheShopsPage", 2,
+                                                           QStringLiteral("https://fotohaus.example/konto"), true},
+                                           NewCustomerCase{"OnAPageWithoutAddress", 2, QString(), false}),
                          [](const auto& info) { return std::string(info.param.name); });

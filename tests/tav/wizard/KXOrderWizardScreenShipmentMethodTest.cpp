@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 namespace {
 // The test's own shippers: 0 the default, 2 with pick-up points that do
@@ -138,6 +139,30 @@ TEST_F(ShipmentScreen, AnEmptyPostNumberWarnsAndStays)
               QStringLiteral("Der gewählte Versender verlangt die Angabe einer zusätzlichen Information. Bitte füllen "
                              "Sie das entsprechende Eingabefeld aus."));
     EXPECT_EQ(currentScreenName(wizard.get()), QStringLiteral("KXOrderWizardScreenShipmentMethod"));
+}
+
+// The extra field keeps one validator however often the shippers are
+// switched and the offer is rebuilt; it checks by the chosen shipper.
+TEST_F(ShipmentScreen, TheExtraFieldKeepsOneValidatorThatFollowsTheShipper)
+{
+    logIn();
+    showShipment();
+    auto* edit = qobject_cast<QLineEdit*>(
+        KXCustomer::findWidget(screen->widget(), KXCustomerFieldType(57), KXCustomerFieldType::Editor));
+    ASSERT_NE(edit, nullptr);
+
+    for (int round = 0; round < 5; ++round) {
+        frame(QStringLiteral("Packstation"), 1)->button()->click();
+        frame(QStringLiteral("Standardversand"), 1)->button()->click();
+        screen->update();
+    }
+    frame(QStringLiteral("Packstation"), 1)->button()->click();
+
+    EXPECT_EQ(edit->findChildren<QValidator*>().size(), 1);
+    edit->setText(QStringLiteral("123"));
+    EXPECT_FALSE(edit->hasAcceptableInput());
+    edit->setText(QStringLiteral("12345678"));
+    EXPECT_TRUE(edit->hasAcceptableInput());
 }
 
 TEST_F(ShipmentScreen, NoCheckedChoiceKeepsNextDisabled)

@@ -19,6 +19,7 @@
 #include "KXRequest.h"
 #include "KXSecretStore.h"
 #include "KXSettings.h"
+#include "KXUploadOrderToPicVaultsLoginWidget.h"
 #include "KXXTCISession.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -256,6 +258,33 @@ TEST_F(UploadToPicVaults, BlockedLoginCountsDownThenOffersTheLoginAgain)
                                 (KXLoopbackCloud::BLOCK_SECONDS + 2) * 1000));
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(hint->isVisibleTo(page));
+}
+
+// Every check while a block is in force (each key typed makes one) goes on
+// with the one countdown: its ticks come one at a time, never a burst of
+// several chains.
+TEST_F(UploadToPicVaults, TypingDuringABlockKeepsOneCountdown)
+{
+    showUploadScreen();
+    child<QPushButton>("picVaultsIntroLoginButton")->click();
+    QWidget* page = currentUploadPage();
+    typeInto(page, "email", ERIKA);
+    typeInto(page, "password", WRONG_CLOUD_PASSWORD);
+    auto* button = child<QPushButton>("picVaultsLoginButton");
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::pressed(QMessageBox::Ok); });
+    for (int attempt = 0; attempt < 3; ++attempt)
+        button->click();
+    ASSERT_TRUE(button->text().startsWith(QStringLiteral("Erneut versuchen in "))) << button->text().toStdString();
+    auto* login = qobject_cast<KXUploadOrderToPicVaultsLoginWidget*>(page);
+    ASSERT_NE(login, nullptr);
+    for (const QString& typed : {QStringLiteral("erika"), QStringLiteral("erika@"), QStringLiteral("erika@example.de")})
+        typeInto(page, "email", typed);
+
+    QSignalSpy ticks(login, &KXUploadOrderToPicVaultsLoginWidget::setLoginButtonText);
+    ASSERT_TRUE(ticks.wait(3000));
+    // The next tick of one chain is a whole countdown step away.
+    QTest::qWait(100);
+    EXPECT_EQ(ticks.count(), 1);
 }
 
 // "Passwort vergessen?" asks the store for a new password for the address

@@ -190,6 +190,50 @@ TEST_P(OrderCheckOnScreen, EveryScreenOfThePathFits)
     }
 }
 
+namespace {
+class OneSizeOnScreen : public WizardAgainstLoopbackServer, public ::testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void TearDown() override
+    {
+        if (wizard)
+            wizard->hide();
+        WizardAgainstLoopbackServer::TearDown();
+    }
+    KXCartFixture cart;
+};
+}
+
+// From its first show to the order check the wizard keeps one size: the
+// size of its largest step, inside the area; no step makes it grow.
+TEST_P(OneSizeOnScreen, TheWizardKeepsOneSizeThroughTheSteps)
+{
+    cart.add(1001);
+    cart.add(2001, 2);
+    createWizard(0, 1);
+    const QRect area = GetParam().available;
+    wizard->setAvailableGeometry(area);
+    wizard->show();
+    QApplication::processEvents();
+    const QSize oneSize = wizard->size();
+    EXPECT_GE(oneSize.width(), 1100);
+    EXPECT_TRUE(area.contains(wizard->frameGeometry()));
+    for (const char* name : {"KXOrderWizardScreenLogin", "KXOrderWizardScreenBillingAddress",
+                             "KXOrderWizardScreenPayment", "KXOrderWizardScreenShipmentMethod",
+                             "KXOrderWizardScreenOrderSummary", "KXOrderWizardScreenNetFinal"}) {
+        KXOrderWizardScreen* shown = screenNamed(wizard.get(), QString::fromLatin1(name));
+        ASSERT_NE(shown, nullptr) << name;
+        wizard->showPage(shown->widget());
+        QApplication::processEvents();
+        EXPECT_EQ(wizard->size(), oneSize) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OneSizeOnScreen,
+                         ::testing::Values(ScreenCase{"At1280x800", QRect(0, 0, 1280, 800)},
+                                           ScreenCase{"At1440x900", QRect(0, 0, 1440, 900)}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Sizes, OrderCheckOnScreen,
                          ::testing::Values(ScreenCase{"At1280x800", QRect(0, 0, 1280, 800)},
                                            ScreenCase{"At1440x900", QRect(0, 0, 1440, 900)},
