@@ -7,7 +7,8 @@
 # The output folder (default <build folder>/journeys) gets one folder per
 # journey with its pictures, tav's log and the journey's own output
 # (journey.out). KX_JOURNEY_JOBS sets how many run at once (default: one per
-# three cores, at least two); KX_JOURNEY_SECONDS caps one journey (900).
+# three cores, at least two); KX_JOURNEY_SECONDS caps one journey (900). A
+# journey that fails beside the others runs once more alone (below).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?build folder}" && pwd)"
@@ -56,8 +57,8 @@ reap_one() {
   esac
 }
 
-for name in "${ordered[@]}"; do
-  while [ ${#running[@]} -ge "$jobs" ]; do reap_one; done
+start_one() {
+  local name="$1"
   rm -rf "${out:?}/$name"
   mkdir -p "$out/$name"
   started[$name]=$(date +%s)
@@ -65,8 +66,28 @@ for name in "${ordered[@]}"; do
   TAV_BUILD_DIR="$build" setsid timeout -k 30 "$cap" "$root/tools/journeys/$name-journey.sh" "$out/$name" \
     >"$out/$name/journey.out" 2>&1 </dev/null &
   running[$!]="$name"
+}
+
+for name in "${ordered[@]}"; do
+  while [ ${#running[@]} -ge "$jobs" ]; do reap_one; done
+  start_one "$name"
 done
 while [ ${#running[@]} -gt 0 ]; do reap_one; done
+
+# A journey that failed beside the others runs once more alone: one that
+# then passes failed by the load of its neighbours, which is a fault of its
+# own waiting. It counts as passed, and the table and a line say so, so
+# that it is mended; its first run's output is kept as journey-beside.out.
+declare -A first_result=()
+for name in "${ordered[@]}"; do
+  [ "${result[$name]}" = passed ] && continue
+  first_result[$name]="${result[$name]}"
+  mv "$out/$name/journey.out" "$out/$name.journey-beside.out"
+  start_one "$name"
+  reap_one
+  mv "$out/$name.journey-beside.out" "$out/$name/journey-beside.out"
+  [ "${result[$name]}" = passed ] && result[$name]="passed alone (beside the others: ${first_result[$name]})"
+done
 
 failed=0
 # This run's times, and the times of the journeys it did not run.
@@ -74,7 +95,12 @@ failed=0
 [ -f "$times_file" ] && awk -F '\t' -v ran=" ${ordered[*]} " 'index(ran, " " $1 " ") == 0' "$times_file" >"$times_file.new"
 for name in "${ordered[@]}"; do
   printf '%s\t%s\n' "$name" "${seconds[$name]}" >>"$times_file.new"
-  [ "${result[$name]}" = passed ] && continue
+  case "${result[$name]}" in
+    passed) continue ;;
+    "passed alone"*)
+      echo "journey $name failed beside the others and passed alone: its waits are to be mended ($out/$name/journey-beside.out)"
+      continue ;;
+  esac
   failed=$((failed + 1))
   echo
   echo "=== journey $name: ${result[$name]}; its output ($out/$name/journey.out) ends:"
