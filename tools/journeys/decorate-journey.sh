@@ -20,30 +20,6 @@ make_photos
 log="$home/data/log/tav.log"
 
 fail() { shot failed; echo "decorate journey: $1" >&2; exit 1; }
-# Drags from the point $1,$2 (the left dock) onto the point $3,$4 (the page).
-drag() {
-  xdotool mousemove "$1" "$2" mousedown 1; sleep 0.3
-  local step
-  for step in 1 2 3; do xdotool mousemove $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4)); sleep 0.2; done
-  xdotool mousemove "$3" "$4"; sleep 0.3
-  xdotool mouseup 1; sleep 2
-}
-# The wheel over the details dock's vertical scroll bar, at the right edge
-# of tav's window (not over its spin boxes, which would take the wheel): to
-# its start (4) or its end (5).
-dock_wheel() {
-  tav_window
-  xdotool mousemove $((X + WIDTH - 8)) $((Y + HEIGHT / 2))
-  for _ in $(seq 30); do xdotool click "$1"; sleep 0.05; done; sleep 1
-}
-# The place "x y" of the photo tab's thumbnail $1 (1, 2, …), two to a row,
-# below the line counting the photos ($2, e.g. "2 Fotos").
-thumbnail() {
-  local place x y
-  place="$(text_at "$2" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
-  echo $((x + 38 + 106 * (($1 - 1) % 2))) $((y + 67 + 127 * (($1 - 1) / 2)))
-}
-
 # Prints what is missing from a saved project, nothing when all is there.
 missing_in() {
   python3 - "$1" <<'PY'
@@ -85,7 +61,7 @@ expect_lines "FOTOEXPLORER ACTION:show COUNT:2" 1 "the photo folder"
 # under "Layout neu anordnen", below the group's title of the same words)
 # clicked while it looks pressed.
 click_tool "Anordnen" 2                          # the details dock
-dock_wheel 5
+dock_scroll 5
 shot 0-automatic-layout
 if looks_pressed "Automatisches Layout" 2; then click_beside_text "Automatisches Layout" 1 0 0 2 2; fi
 shot 0b-automatic-layout-off
@@ -96,9 +72,9 @@ first="$(thumbnail 1 "2 Fotos")"; second="$(thumbnail 2 "2 Fotos")"
 # Three photo areas on the left page, well inside its edges (nearer, the
 # photo would be caught by the question whether to move it to the edge).
 page_place
-drag $first $(page_point 0.08 0.2)
-drag $second $(page_point 0.28 0.2)
-drag $first $(page_point 0.08 0.6)
+drag_to $first $(page_point 0.08 0.2)
+drag_to $second $(page_point 0.28 0.2)
+drag_to $first $(page_point 0.08 0.6)
 shot 0c-three-photos
 # The first two selected.
 place="$(page_point 0.08 0.2)"; read -r x y <<<"$place"; click $((x + 15)) $((y + 10)) 1 1
@@ -131,7 +107,7 @@ click_tab "Cliparts" 2
 # The heart (the fourth row's first), below the search field "Objektnummer",
 # onto the right page.
 place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
-drag $((x - 13)) $((y + 348)) $(page_point 0.7 0.45)
+drag_to $((x - 13)) $((y + 348)) $(page_point 0.7 0.45)
 click_tool "Bearbeiten" 2                        # "Clipart bearbeiten"
 shot 3c-clipart-bearbeiten
 xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"

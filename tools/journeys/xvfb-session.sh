@@ -425,3 +425,42 @@ left_dock_region() {
   tav_window
   echo "$((WIDTH / 3))x$((HEIGHT - 90))+$X+$((Y + 90))"
 }
+# Turns the wheel over the details dock's vertical scroll bar, at the right
+# edge of tav's window (not over its spin boxes, which would take the
+# wheel): to its start ($1 = 4) or its end (5).
+dock_scroll() {
+  local _
+  tav_window
+  xdotool mousemove $((X + WIDTH - 8)) $((Y + HEIGHT / 2))
+  for _ in $(seq 30); do xdotool click "$1"; sleep 0.05; done; sleep 1
+}
+# Prints "x y" of the photo tab's thumbnail $1 (1, 2, …), two to a row
+# below the line that counts the photos ($2, e.g. "2 Fotos").
+thumbnail() {
+  local place x y
+  place="$(text_at "$2" 1 "$(left_dock_region)")" || exit 1
+  read -r x y <<<"$place"
+  echo $((x + 38 + 106 * (($1 - 1) % 2))) $((y + 67 + 127 * (($1 - 1) / 2)))
+}
+# Drags with the left button from the point $1,$2 to the point $3,$4 in
+# steps a person's hand would make, then waits $5 seconds (2).
+drag_to() {
+  local step
+  xdotool mousemove "$1" "$2" mousedown 1; sleep 0.3
+  for step in 1 2 3 4 5; do
+    xdotool mousemove $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6)); sleep 0.15
+  done
+  xdotool mousemove "$3" "$4"; sleep 0.4; xdotool mousemove $(($3 + 2)) $(($4 + 2)); sleep 0.4
+  xdotool mouseup 1; sleep "${5:-2}"
+}
+# The frame of what is selected on the page canvas (its orange lines, the
+# handles on them): sets SEL_X, SEL_Y, SEL_W and SEL_H; fails when nothing
+# shows selected.
+selection_place() {
+  local picture="$home/.selection.png" box
+  import -window root "$picture"
+  box="$(convert "$picture" +transparent "#E06C00" -alpha extract -format "%@" info:)"
+  case "$box" in 0x0*|"") fail "nothing shows selected on the canvas" ;; esac
+  SEL_W="${box%%x*}"; SEL_H="${box#*x}"; SEL_H="${SEL_H%%+*}"
+  SEL_X="${box#*+}"; SEL_Y="${SEL_X#*+}"; SEL_X="${SEL_X%%+*}"
+}
