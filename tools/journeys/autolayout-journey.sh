@@ -13,7 +13,8 @@
 # project must name it there. Pictures of each step land in the output
 # folder; the exit code is 0 only when every step was seen.
 #   tools/journeys/autolayout-journey.sh <output-folder>
-# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+# Needs Xvfb, xdotool, ImageMagick and tesseract with German (tools/install-deps.sh
+# installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-autolayout-journey}" && cd "${1:-autolayout-journey}" && pwd)"

@@ -11,7 +11,8 @@
 # "Dekorieren", the target dialog and "Clipart bearbeiten" land in the
 # output folder.
 #   tools/journeys/decorate-journey.sh <output-folder>
-# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+# Needs Xvfb, xdotool, ImageMagick and tesseract with German (tools/install-deps.sh
+# installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-decorate-journey}" && cd "${1:-decorate-journey}" && pwd)"

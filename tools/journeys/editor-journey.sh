@@ -15,7 +15,8 @@
 # Pictures of "Text bearbeiten", "Eigenschaften bearbeiten" and "Objekte
 # positionieren" land in the output folder.
 #   tools/journeys/editor-journey.sh <output-folder>
-# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+# Needs Xvfb, xdotool, ImageMagick and tesseract with German (tools/install-deps.sh
+# installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-editor-journey}" && cd "${1:-editor-journey}" && pwd)"

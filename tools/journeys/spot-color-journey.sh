@@ -2,7 +2,8 @@
 # Chooses a spot colour for a new photo book through the tool bar's
 # "Schmuckfarbe", with a text selected, undoes and redoes the choice, saves,
 # quits and opens the project again; checks the project file after each save.
-# On a virtual X server.
+# On a virtual X server; needs Xvfb, xdotool, ImageMagick and tesseract with
+# German (tools/install-deps.sh installs them).
 #   tools/journeys/spot-color-journey.sh <output-folder>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

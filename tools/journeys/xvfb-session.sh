@@ -274,8 +274,8 @@ click_beside_text() {
   click $((x + $3)) $((y + $4)) "${2:-1}" "${5:-1}"
 }
 # The client area of tav's main window (its largest visible one), as
-# client_place gives it: sets X, Y, WIDTH and HEIGHT. Fails when tav shows
-# no window.
+# client_place gives it: sets X, Y, WIDTH and HEIGHT, and TAV_WINDOW to its
+# id. Fails when tav shows no window.
 tav_window() {
   local window best="" area largest=0
   for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null || true); do
@@ -284,6 +284,7 @@ tav_window() {
     [ "$area" -gt "$largest" ] && { largest=$area; best=$window; }
   done
   [ -n "$best" ] || fail "tav shows no window"
+  TAV_WINDOW="$best"
   client_place "$best"
 }
 # Clicks the words $1 in tav's tool bars (from 25 to 90 pixels below its
@@ -363,12 +364,7 @@ save_through_dialog() {
   else
     xdotool key "${2:-ctrl+s}"
   fi
-  for _ in $(seq 120); do
-    local now
-    now="$(xdotool getwindowfocus getwindowname 2>/dev/null || true)"
-    [ -n "$now" ] && [ "$now" != "$main" ] && break
-    sleep 0.25
-  done
+  wait_for_focus_change "$main" 30 || fail "no file dialog came to save $1"
   sleep 0.5
   xdotool type --delay 20 "$1"; xdotool key Return
   wait_for_file "$1" 30 || fail "$1 was not saved"
@@ -463,4 +459,49 @@ selection_place() {
   case "$box" in 0x0*|"") fail "nothing shows selected on the canvas" ;; esac
   SEL_W="${box%%x*}"; SEL_H="${box#*x}"; SEL_H="${SEL_H%%+*}"
   SEL_X="${box#*+}"; SEL_Y="${SEL_X#*+}"; SEL_X="${SEL_X%%+*}"
+}
+# Waits up to $2 seconds (20) until the window that has the keyboard is
+# named otherwise than $1 (a dialog came in front of the window of that
+# name), or, when $3 is "back", until tav's main window has it again
+# (whatever its title says by then); false otherwise.
+wait_for_focus_change() {
+  local _ now
+  for _ in $(seq $((${2:-20} * 4))); do
+    now="$(xdotool getwindowfocus getwindowname 2>/dev/null || true)"
+    if [ "${3:-}" = back ]; then
+      tav_window
+      [ "$now" = "$(xdotool getwindowname "$TAV_WINDOW" 2>/dev/null)" ] && return 0
+    else
+      [ -n "$now" ] && [ "$now" != "$1" ] && return 0
+    fi
+    sleep 0.25
+  done
+  return 1
+}
+# Waits up to $4 seconds (20) until the screen's pixel at $1,$2 has the
+# colour $3 (as ImageMagick names it, e.g. "#F2B705") within a tenth of the
+# range: something without words (a clipart) shows where it is awaited.
+wait_for_colour() {
+  local _
+  for _ in $(seq $((${4:-20} * 2))); do
+    import -window root -crop "1x1+$1+$2" "$home/.colour.png" 2>/dev/null
+    [ "$(convert "$home/.colour.png" -format "%[fx:abs(r-$(convert xc:"$3" -format '%[fx:r]' info:)) +
+      abs(g-$(convert xc:"$3" -format '%[fx:g]' info:)) + abs(b-$(convert xc:"$3" -format '%[fx:b]' info:)) < 0.1 ? 1 : 0]" info:)" = 1 ] &&
+      return 0
+    sleep 0.5
+  done
+  return 1
+}
+# Waits up to $1 seconds (10) until something shows selected on the screen
+# (the orange of selection_place); false otherwise.
+wait_for_selection() {
+  local _
+  for _ in $(seq $((${1:-10} * 2))); do
+    import -window root "$home/.selection.png"
+    case "$(convert "$home/.selection.png" +transparent "#E06C00" -alpha extract -format "%@" info:)" in
+      0x0*|"") sleep 0.5 ;;
+      *) return 0 ;;
+    esac
+  done
+  return 1
 }
