@@ -73,8 +73,11 @@ first="$(thumbnail 1 "2 Fotos")"; second="$(thumbnail 2 "2 Fotos")"
 # Three photo areas on the left page, well inside its edges (nearer, the
 # photo would be caught by the question whether to move it to the edge).
 page_place
+# shellcheck disable=SC2046,SC2086
 drag_to $first $(page_point 0.08 0.2)
+# shellcheck disable=SC2046,SC2086
 drag_to $second $(page_point 0.28 0.2)
+# shellcheck disable=SC2046,SC2086
 drag_to $first $(page_point 0.08 0.6)
 shot 0c-three-photos
 # The first two selected.
@@ -94,7 +97,7 @@ shot dekorieren
 click_text "Weitere Funktionen" 1 "$dock"        # the group's
 shot 1-weitere-funktionen
 click_text "Auf weitere Objekte anwenden" 2
-wait_for_window "Auf weitere Objekte anwenden" || fail "the target dialog did not open"
+await_window "Auf weitere Objekte anwenden" || fail "the target dialog did not open"
 shot 2-target-dialog
 # "OK", left of "Abbrechen" (its tick and blue frame hide its word from
 # tesseract).
@@ -108,18 +111,20 @@ click_tab "Cliparts" 2
 # The heart (the fourth row's first), below the search field "Objektnummer",
 # onto the right page.
 place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
+# shellcheck disable=SC2046
 drag_to $((x - 13)) $((y + 348)) $(page_point 0.7 0.45)
 click_tool "Bearbeiten" 2                        # "Clipart bearbeiten"
 shot 3c-clipart-bearbeiten
 xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"
 dock="$(dock_region)"
 click_beside_text "Ersetzt durch" 1 0 20 1 1 "$dock"   # the heart's replacement colour, below its column's title
-wait_for_window "Farbe w" || fail "the colour dialog did not open"
+await_window "Farbe w" || fail "the colour dialog did not open"
 window_place "Farbe w"
 colours="${WIDTH}x${HEIGHT}+$X+$Y"
 click_beside_text "Grundfarben" 1 29 74 0.5 1 "$colours"   # a blue of the basic colours below the words
 click_beside_text "Abbrechen" 1 -95 0 2 1 "$colours"       # "OK", left of "Abbrechen"
-wait_for_window "Farbe w" 1 && fail "the colour dialog did not close"
+for _ in $(seq 40); do xdotool search --onlyvisible --name "Farbe w" >/dev/null || break; sleep 0.25; done
+xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "the colour dialog did not close"
 # "An der X-Achse spiegeln": the first icon above the group "Clipart finden".
 dock="$(dock_region)"
 click_beside_text "Clipart finden" 1 -87 -41 1 1 "$dock"

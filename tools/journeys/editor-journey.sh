@@ -135,7 +135,7 @@ shot 4-photo-resized
 click_tool "Anordnen" 2
 dock_scroll 4                                    # its start: the group "Objekte ausrichten"
 click_text "Objekte positionieren" 2 "$(dock_region)"
-wait_for_window "Objekte positionieren" || fail "\"Objekte positionieren\" did not open"
+await_window "Objekte positionieren" || fail "\"Objekte positionieren\" did not open"
 shot objekte-positionieren
 xdotool key Escape; sleep 1
 

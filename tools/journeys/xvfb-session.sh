@@ -347,7 +347,7 @@ wait_for_file() {
   return 1
 }
 # Waits up to $2 seconds (20) until a visible window's name holds $1.
-wait_for_window() {
+await_window() {
   timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1
 }
 # Presses the keys $2 (ctrl+s; "menu": "Datei" > "Speichern unter..." by
@@ -408,12 +408,6 @@ window_place() {
   done
   [ -n "$best" ] || fail "no window \"$1\" shows"
   client_place "$best"
-}
-# Clicks the words $1 inside the window named $2 (window_place), then waits
-# $3 seconds (1).
-click_in_window() {
-  window_place "$2"
-  click_text "$1" "${3:-1}" "${WIDTH}x${HEIGHT}+$X+$Y"
 }
 # Prints the part of the screen (WxH+X+Y) where the left dock lies with its
 # tabs: the left third of tav's window below its tool bars.
