@@ -11,7 +11,8 @@
 # "Dekorieren", the target dialog and "Clipart bearbeiten" land in the
 # output folder.
 #   tools/journeys/decorate-journey.sh <output-folder>
-# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+# Needs Xvfb, xdotool, ImageMagick and tesseract with German (tools/install-deps.sh
+# installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-decorate-journey}" && cd "${1:-decorate-journey}" && pwd)"
@@ -20,26 +21,6 @@ make_photos
 log="$home/data/log/tav.log"
 
 fail() { shot failed; echo "decorate journey: $1" >&2; exit 1; }
-save_as() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 3; [ -s "$1" ] || fail "$1 was not saved"; }
-# Drags from the left dock (x, y) onto the page (x, y).
-drag() {
-  xdotool mousemove "$1" "$2" mousedown 1; sleep 0.3
-  for x in 200 280 "$3"; do xdotool mousemove "$x" "$4"; sleep 0.2; done
-  xdotool mouseup 1; sleep 2
-}
-# The wheel over the details dock's vertical scroll bar (not over its spin
-# boxes, which would take the wheel): to its start (4) or its end (5).
-dock_wheel() { xdotool mousemove 1272 400; for _ in $(seq 30); do xdotool click "$1"; sleep 0.05; done; sleep 1; }
-# Shoots "Anordnen" scrolled to its end, the mouse away; true when its
-# checkable button "Automatisches Layout" (1067..1227 x 421..443) looks
-# pressed: a darker grey inside its left edge (219 pressed, 239 flat).
-pressed() {
-  xdotool mousemove 700 800; sleep 0.5
-  shot "$1"
-  [ "$(/usr/bin/convert "$out/$1.png" -crop 5x18+1068+423 -colorspace gray \
-    -format "%[fx:mean < 0.9 ? 1 : 0]" info:)" = 1 ]
-}
-
 # Prints what is missing from a saved project, nothing when all is there.
 missing_in() {
   python3 - "$1" <<'PY'
@@ -68,67 +49,96 @@ print("\n".join(missing))
 PY
 }
 
-start_tav; sleep 3
-click 103 137 1 5                                # "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
+start_tav
+click_text "Fotobuch A4 Hochformat" 1
+type_photo_folder "$home/Bilder" 0               # "Wo liegen Ihre Fotos?"
+expect_lines "FOTOEXPLORER ACTION:show COUNT:2" 1 "the photo folder"
 
 # Automatic layout starts on for a new user: a dropped photo would fill the
 # page with a layout, and the next drops would only swap its photo. Three
 # freely placed frames are wanted here, so the switch goes off first, as a
 # user wanting free placement would do it: "Anordnen", the page scrolled to
 # its end, and its checkable button "Automatisches Layout" (in the column
-# under "Layout neu anordnen") clicked while it looks pressed.
-click 1147 73 1 2                                # "Anordnen": the details dock
-dock_wheel 5
-if pressed 0-automatic-layout; then click 1147 432 1 2; fi   # "Automatisches Layout"
-pressed 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
-click 1232 73 1 2                                # "Dekorieren"
-click 52 107 1 2                                 # the tab "Fotos"
-drag 168 224 400 240                             # three photo areas on the page
-drag 274 224 530 240
-drag 168 224 420 440
-click 415 250 1 1                                # the first two selected
-xdotool keydown ctrl; click 545 250 1 1; xdotool keyup ctrl
+# under "Layout neu anordnen", below the group's title of the same words)
+# clicked while it looks pressed.
+click_tool "Anordnen" 2                          # the details dock
+dock_scroll 5
+shot 0-automatic-layout
+if looks_pressed "Automatisches Layout" 2; then click_near_text "Automatisches Layout" 1 0 0 2 2; fi
+shot 0b-automatic-layout-off
+looks_pressed "Automatisches Layout" 2 && fail "\"Automatisches Layout\" did not switch off"
+click_tool "Dekorieren" 2
+click_tab "Fotos" 2
+first="$(thumbnail 1 "2 Fotos")"; second="$(thumbnail 2 "2 Fotos")"
+# Three photo areas on the left page, well inside its edges (nearer, the
+# photo would be caught by the question whether to move it to the edge).
+page_place
+# shellcheck disable=SC2046,SC2086
+drag_to $first $(page_point 0.08 0.2)
+# shellcheck disable=SC2046,SC2086
+drag_to $second $(page_point 0.28 0.2)
+# shellcheck disable=SC2046,SC2086
+drag_to $first $(page_point 0.08 0.6)
+shot 0c-three-photos
+# The first two selected.
+place="$(page_point 0.08 0.2)"; read -r x y <<<"$place"; click $((x + 15)) $((y + 10)) 1 1
+place="$(page_point 0.28 0.2)"; read -r x y <<<"$place"
+xdotool keydown ctrl; click $((x + 15)) $((y + 10)) 1 1; xdotool keyup ctrl
+shot 0d-two-selected
 
-# A border for the two: "Rahmen" on, 4 mm wide.
-click 1046 279 1 1                               # the group's check box "Rahmen"
-click 1125 305 1 0.5; xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
+# A border for the two: "Rahmen" on (the check box before the group's
+# word), 4 mm wide (the spin box beside "Breite").
+dock="$(dock_region)"
+TEXT_PLACE=left click_near_text "Rahmen" 1 -11 0 1 1 "$dock"
+TEXT_PLACE=left click_near_text "Breite" 1 90 0 0.5 1 "$dock"
+xdotool key ctrl+a; xdotool type "4"; xdotool key Return; sleep 1
 shot dekorieren
 # ... and for the third through the target dialog.
-click 1110 458 1 1                               # "Weitere Funktionen" (the group's)
+click_text "Weitere Funktionen" 1 "$dock"        # the group's
 shot 1-weitere-funktionen
-click 1131 482 1 2                               # "Auf weitere Objekte anwenden..."
-xdotool search --onlyvisible --name "Auf weitere Objekte anwenden" >/dev/null || fail "the target dialog did not open"
+click_text "Auf weitere Objekte anwenden" 2
+await_window "Auf weitere Objekte anwenden" || fail "the target dialog did not open"
 shot 2-target-dialog
-click 695 558 1 2                                # "OK"
-grep -q "DLG:KXSelectDecorationTargetsDialog:ACCEPT" "$log" || fail "the target dialog was not accepted"
+# "OK", left of "Abbrechen" (its tick and blue frame hide its word from
+# tesseract).
+window_place "Auf weitere Objekte anwenden"
+click_near_text "Abbrechen" 1 -96 0 2 1 "${WIDTH}x${HEIGHT}+$X+$Y"
+expect_lines "DLG:KXSelectDecorationTargetsDialog:ACCEPT" 1 "the target dialog's OK"
 shot 3-copied
 
 # A clipart, recoloured and mirrored.
-click 52 232 1 2                                 # "Cliparts"
-drag 155 482 500 330                             # the heart onto the page
-click 1063 73 1 2                                # "Bearbeiten": "Clipart bearbeiten"
+click_tab "Cliparts" 2
+# The heart (the fourth row's first), below the search field "Objektnummer",
+# onto the right page.
+place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
+# shellcheck disable=SC2046
+drag_to $((x - 13)) $((y + 348)) $(page_point 0.7 0.45)
+click_tool "Bearbeiten" 2                        # "Clipart bearbeiten"
+shot 3c-clipart-bearbeiten
 xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "a colour dialog is open too early"
-click 1173 179 1 2                               # the heart's replacement colour ("Ersetzt durch")
-xdotool search --onlyvisible --name "Farbe w" >/dev/null || fail "the colour dialog did not open"
-click 400 244 1 0.5                              # a blue of the basic colours
-click 783 545 1 2                                # "OK"
-click 1058 272 1 1                               # "An der X-Achse spiegeln" (the first icon)
+dock="$(dock_region)"
+click_near_text "Ersetzt durch" 1 0 20 1 1 "$dock"   # the heart's replacement colour, below its column's title
+await_window "Farbe w" || fail "the colour dialog did not open"
+window_place "Farbe w"
+colours="${WIDTH}x${HEIGHT}+$X+$Y"
+click_near_text "Grundfarben" 1 29 74 0.5 1 "$colours"   # a blue of the basic colours below the words
+click_near_text "Abbrechen" 1 -95 0 2 1 "$colours"       # "OK", left of "Abbrechen"
+for _ in $(seq 40); do xdotool search --onlyvisible --name "Farbe w" >/dev/null || break; sleep 0.25; done
+xdotool search --onlyvisible --name "Farbe w" >/dev/null && fail "the colour dialog did not close"
+# "An der X-Achse spiegeln": the first icon above the group "Clipart finden".
+dock="$(dock_region)"
+click_near_text "Clipart finden" 1 -87 -41 1 1 "$dock"
 shot clipart-bearbeiten
 
-xdotool key ctrl+s; sleep 2
-save_as "$home/Deko.vbk"
+save_through_dialog "$home/Deko.vbk"
 cp "$home/Deko.vbk" "$out/"
 what="$(missing_in "$home/Deko.vbk")"; [ -z "$what" ] || fail "the saved project lacks:
 $what"
 
-xdotool key ctrl+q
-for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-wait "$tav" 2>/dev/null || true
-start_tav "$home/Deko.vbk"; sleep 3
+quit_tav
+start_tav "$home/Deko.vbk"
 shot 4-reopened
-click 27 30 1 1; click 91 104 1 2                # "Datei" > "Speichern unter..."
-save_as "$home/Deko2.vbk"
+save_through_dialog "$home/Deko2.vbk" menu       # "Datei" > "Speichern unter..."
 cp "$home/Deko2.vbk" "$out/"
 what="$(missing_in "$home/Deko2.vbk")"; [ -z "$what" ] || fail "the project saved after reopening lacks:
 $what"

@@ -15,7 +15,8 @@
 # Pictures of "Text bearbeiten", "Eigenschaften bearbeiten" and "Objekte
 # positionieren" land in the output folder.
 #   tools/journeys/editor-journey.sh <output-folder>
-# Needs Xvfb, xdotool and ImageMagick (tools/install-deps.sh installs them).
+# Needs Xvfb, xdotool, ImageMagick and tesseract with German (tools/install-deps.sh
+# installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-editor-journey}" && cd "${1:-editor-journey}" && pwd)"
@@ -24,20 +25,6 @@ make_photos
 log="$home/data/log/tav.log"
 
 fail() { shot failed; echo "editor journey: $1" >&2; exit 1; }
-# The wheel over the details dock's vertical scroll bar (not over its spin
-# boxes, which would take the wheel): to its start (4) or its end (5).
-dock_wheel() { xdotool mousemove 1272 400; for _ in $(seq 30); do xdotool click "$1"; sleep 0.05; done; sleep 1; }
-# Shoots "Anordnen" scrolled to its end, the mouse away; true when its
-# checkable button "Automatisches Layout" (1067..1227 x 421..443) looks
-# pressed: a darker grey inside its left edge (219 pressed, 239 flat).
-pressed() {
-  xdotool mousemove 700 800; sleep 0.5
-  shot "$1"
-  [ "$(/usr/bin/convert "$out/$1.png" -crop 5x18+1068+423 -colorspace gray \
-    -format "%[fx:mean < 0.9 ? 1 : 0]" info:)" = 1 ]
-}
-save_as() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 3; [ -s "$1" ] || fail "$1 was not saved"; }
-
 # Prints what is missing from a saved project, nothing when all is there.
 missing_in() {
   python3 - "$1" <<'PY'
@@ -91,96 +78,111 @@ check() {
 $what"
 }
 
-start_tav; sleep 3
-click 103 137 1 5                                # "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
+start_tav
+click_text "Fotobuch A4 Hochformat" 1
+type_photo_folder "$home/Bilder" 0               # "Wo liegen Ihre Fotos?"
+expect_lines "FOTOEXPLORER ACTION:show COUNT:2" 1 "the photo folder"
 
 # Automatic layout starts on for a new user: the dropped photo would fill
 # the page with a layout, leaving no small frame to make larger with its
 # handle. This pass wants free placement, so the switch goes off first, as
 # a user wanting it would do: "Anordnen", the page at its end, and its
 # checkable button "Automatisches Layout" (in the column under "Layout neu
-# anordnen") clicked while it looks pressed.
-click 1147 73 1 2                                # "Anordnen": the details dock
-dock_wheel 5
-if pressed 0-automatic-layout; then click 1147 432 1 2; fi   # "Automatisches Layout"
-pressed 0b-automatic-layout-off && fail "\"Automatisches Layout\" did not switch off"
+# anordnen", below the group's title of the same words) clicked while it
+# looks pressed.
+click_tool "Anordnen" 2                          # the details dock
+dock_scroll 5
+shot 0-automatic-layout
+if looks_pressed "Automatisches Layout" 2; then click_near_text "Automatisches Layout" 1 0 0 2 2; fi
+shot 0b-automatic-layout-off
+looks_pressed "Automatisches Layout" 2 && fail "\"Automatisches Layout\" did not switch off"
 
-xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1     # zoom slider handle to the left: the double page at 50 %
-
-# A text typed in place, its first word bold.
-click 608 73                                     # tool bar: "Textfeld"
-click 720 300                                    # the text goes where the page is clicked (right of the fold at 687)
-click 712 308; click 712 308                     # select it, then click into it
+# A text typed in place in the middle of the right page (away from the fold
+# and the edges, where the question whether to move it would come), its
+# first word bold.
+page_place
+click_tool "Textfeld"
+page_click 0.75 0.35                             # the text goes where the page is clicked
+place="$(page_point 0.75 0.35)"; read -r x y <<<"$place"
+click "$x" $((y + 10)); click "$x" $((y + 10))   # select it, then click into it
 xdotool key ctrl+a; sleep 0.3
 xdotool type --delay 40 "Sommer am Meer"; sleep 1
 xdotool key Home; for _ in 1 2 3 4 5 6; do xdotool key shift+Right; sleep 0.1; done
 xdotool key ctrl+b; sleep 1
 xdotool key Escape; sleep 1                      # the text stays selected
 shot 1-bold-text
-click 1063 73 1 2                                # "Bearbeiten": the details dock
+click_tool "Bearbeiten" 2                        # the details dock
 shot text-bearbeiten
 # The spot colour for the selected text.
-click 750 73                                     # tool bar: "Schmuckfarbe" (right of "Karte")
+click_tool "Schmuckfarbe"
 shot 2-spot-colour-menu
-click 777 122 1 1                                # "Silber"
+click_text "Silber" 1
 
-# A photo onto the left page (512..687 x 227..474), its area larger through
-# the lower right handle.
-click 52 107 1 2                                 # the tab "Fotos"
-xdotool mousemove 168 224 mousedown 1; sleep 0.3
-for x in 250 350 450 530 560; do xdotool mousemove "$x" 330; sleep 0.2; done
-xdotool mouseup 1; sleep 2
-click 572 338                                    # select its area: handles at 560..586 x 330..348
+# A photo onto the left page, its area larger through the lower right handle.
+click_tab "Fotos" 2
+photo="$(thumbnail 2 "2 Fotos")"
+# shellcheck disable=SC2046,SC2086
+drag_to $photo $(page_point 0.2 0.43)
+place="$(page_point 0.2 0.43)"; read -r x y <<<"$place"
+click $((x + 12)) $((y + 10))                    # select its area
 shot 3-photo-selected
-xdotool mousemove 586 348 mousedown 1; sleep 0.3
-for p in "610 370" "640 400" "670 420"; do xdotool mousemove $p; sleep 0.2; done
+selection_place
+corner_x=$((SEL_X + SEL_W - 1)); corner_y=$((SEL_Y + SEL_H - 1))
+xdotool mousemove "$corner_x" "$corner_y" mousedown 1; sleep 0.3
+for step in 1 2 3; do xdotool mousemove $((corner_x + 30 * step)) $((corner_y + 25 * step)); sleep 0.2; done
 xdotool mouseup 1; sleep 1
 shot 4-photo-resized
-click 1147 73 1 2                                # "Anordnen"
-dock_wheel 4                                     # its start: the group "Objekte ausrichten"
-click 1146 370 1 2                               # "Objekte positionieren", the last of its column
-xdotool search --onlyvisible --name "Objekte positionieren" >/dev/null || fail "\"Objekte positionieren\" did not open"
+click_tool "Anordnen" 2
+dock_scroll 4                                    # its start: the group "Objekte ausrichten"
+click_text "Objekte positionieren" 2 "$(dock_region)"
+await_window "Objekte positionieren" || fail "\"Objekte positionieren\" did not open"
 shot objekte-positionieren
 xdotool key Escape; sleep 1
 
 # Page numbers on: nothing selected, "Eigenschaften bearbeiten".
-click 560 180 1 1
-click 1063 73 1 2                                # "Bearbeiten"
-dock_wheel 4                                     # its start
-click 1046 135 1 2                               # the page-number group's check box "Seitenzahlen"
+page_click 0.1 0.1
+click_tool "Bearbeiten" 2
+dock_scroll 4                                    # its start
+TEXT_PLACE=left click_near_text "Seitenzahlen" 1 -11 0 2 1 "$(dock_region)"   # the group's check box
 shot eigenschaften-bearbeiten
 
 # The double page onto the next empty one.
-click 560 180 3 1                                # the canvas menu
-click 642 321 1 1                                # "Seite duplizieren"
+page_click 0.1 0.1 3                             # the canvas menu
+click_text "Seite duplizieren" 1
 shot 5-duplicate-menu
-click 950 321 1 2                                # "Seite auf nächste leere duplizieren"
-click 1272 104 1 1                               # close the details dock
+click_text "Seite auf nächste leere duplizieren" 2
+# The details dock closed by the cross at the right end of its title.
+place="$(text_at "Eigenschaften bearbeiten" 1 "$(dock_region)")" || exit 1
+read -r x y <<<"$place"; tav_client
+click $((X + WIDTH - 8)) "$y" 1 1
 
 # The design style "Klassisch" on pages 2 to 5.
-click 52 132 1 2                                 # "Designstile"
-xdotool mousemove 174 240 click --repeat 2 --delay 80 1; sleep 2   # double click "Klassisch"
-click 850 421 1 0.3; xdotool key ctrl+a; xdotool type "5"         # "bis" first: "von" never passes it
-click 702 421 1 0.3; xdotool key ctrl+a; xdotool type "2"
+click_tab "Designstile" 2
+shot 5c-design-styles
+place="$(text_at "Klassisch" 1 "$(left_dock_region)")" || exit 1
+read -r x y <<<"$place"
+double_click "$x" $((y - 60)) 2                  # its picture above its name
+# The range: the line of "Seiten", "von" and "bis" below "Umschlag".
+place="$(text_at "Umschlag")" || exit 1
+read -r x y <<<"$place"
+range="500x34+$((x - 100))+$((y + 14))"
+TEXT_PLACE=left click_near_text "bis" 1 100 0 0.3 1 "$range"
+xdotool key ctrl+a; xdotool type "5"             # "bis" first: "von" never passes it
+TEXT_PLACE=left click_near_text "von" 1 100 0 0.3 1 "$range"
+xdotool key ctrl+a; xdotool type "2"
 shot 6-range-dialog
-click 738 452 1 3                                # "Anwenden"
-grep -q "ACTION:appyStyle METHOD:menudialog TYPE:style COVER:0 \[2, 5\]" "$log" \
-  || fail "no log line for the style on pages 2 to 5"
+click_text "Anwenden" 1
+expect_lines "ACTION:appyStyle METHOD:menudialog TYPE:style COVER:0 \[2, 5\]" 1 "the style on pages 2 to 5"
 shot 7-styled
 
-xdotool key ctrl+s; sleep 2
-save_as "$home/Reise.vbk"
+save_through_dialog "$home/Reise.vbk"
 cp "$home/Reise.vbk" "$out/"
 check "$home/Reise.vbk" "the saved project"
 
-xdotool key ctrl+q
-for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-wait "$tav" 2>/dev/null || true
-start_tav "$home/Reise.vbk"; sleep 3             # the window comes back 20 pixels lower
+quit_tav
+start_tav "$home/Reise.vbk"                      # the window may come back lower
 shot 8-reopened
-click 27 30 1 1; click 91 104 1 2                # "Datei" > "Speichern unter..."
-save_as "$home/Reise2.vbk"
+save_through_dialog "$home/Reise2.vbk" menu      # "Datei" > "Speichern unter..."
 cp "$home/Reise2.vbk" "$out/"
 check "$home/Reise2.vbk" "the project saved after reopening"
 diff <(canonical "$home/Reise.vbk") <(canonical "$home/Reise2.vbk") >"$out/reopened.diff" \

@@ -8,7 +8,8 @@
 # calendar with the holidays of Bayern. Pictures of each step go to the
 # output folder.
 #   tools/journeys/person-journey.sh <output-folder>
-# Needs Xvfb, xdotool, ImageMagick, exiv2 and ffmpeg (tools/install-deps.sh).
+# Needs Xvfb, xdotool, ImageMagick, tesseract with German, exiv2 and ffmpeg
+# (tools/install-deps.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-person-journey}" && cd "${1:-person-journey}" && pwd)"
@@ -48,60 +49,74 @@ done
 
 start_tav "$photos"
 shot 01-start
-click 103 137 1 0.5                              # start page: "Fotobuch A4 Hochformat"
+click_text "Fotobuch A4 Hochformat" 0.5          # start page
 type_photo_folder "$photos"                       # "Wo liegen Ihre Fotos?"
 # The start page's photo tab logs its first showing; the editor's, with the folder, the second.
 for _ in $(seq 120); do [ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] && break; sleep 0.5; done
 [ "$(count "FOTOEXPLORER ACTION:show")" -gt 1 ] || fail "the photo tab did not show the folder"
-sleep 1
-click 52 107                                     # the tab "Fotos"
-sleep 2
+click_tab "Fotos" 2
 close_video_hint 0                               # over the canvas, where the photos go
 shot 02-photo-tab
 # Both kinds listed: "40 Fotos und 2 Videos".
 [ "$(count "FOTOEXPLORER ACTION:show COUNT:42")" -gt 0 ] || fail "the photo tab does not list the 40 photos and 2 videos"
 # Five photos: the first thumbnail, Shift+click on the fifth, dragged onto the right page.
-click 168 224
-xdotool keydown shift; click 168 478; xdotool keyup shift
+first="$(thumbnail 1 "40 Fotos")"; fifth="$(thumbnail 5 "40 Fotos")"
+# shellcheck disable=SC2086
+click $first
+# shellcheck disable=SC2086
+xdotool keydown shift; click $fifth; xdotool keyup shift
 shot 03-five-selected
-xdotool mousemove 168 224 mousedown 1; sleep 0.3
-for x in $(seq 200 60 680); do xdotool mousemove "$x" 300; sleep 0.1; done
-xdotool mousemove 720 320; sleep 0.5; xdotool mousemove 725 325; sleep 0.5
-xdotool mouseup 1; sleep 3
+page_place
+main="$(xdotool getwindowfocus getwindowname)"
+# shellcheck disable=SC2046,SC2086
+drag_to $first $(page_point 0.57 0.42) 0
+wait_for_focus_change "$main" || fail "the many-photos dialog did not come"
 shot 04-five-dropped
-xdotool key Return; sleep 3                      # the many-photos dialog: "OK"
+xdotool key Return                               # the many-photos dialog: "OK"
+wait_for_focus_change "$main" 20 back || fail "the many-photos dialog did not close"
+sleep 1
 shot 05-five-laid-out
-# The storyboard: "Seiten 1–2" with the photos dragged onto "Seiten 7–8".
-xdotool mousemove 575 675 mousedown 1; sleep 0.3
-for x in $(seq 595 30 935); do xdotool mousemove "$x" 675; sleep 0.1; done
-xdotool mousemove 960 675; sleep 0.5; xdotool mousemove 965 676; sleep 0.5
-xdotool mouseup 1; sleep 2
+# The storyboard: "Seiten 1–2" with the photos dragged onto "Seiten 7–8"
+# (their pictures above their names).
+place="$(text_at "Seiten 1–2")" || exit 1; read -r x y <<<"$place"
+place="$(text_at "Seiten 7–8")" || exit 1; read -r x2 y2 <<<"$place"
+drag_to "$x" $((y - 40)) "$x2" $((y2 - 40))
 shot 06-double-page-moved
-click 52 182 1 2                                 # the tab "Layouts"
-click 168 230 1 1                                # the first layout
-click 168 230 3 1                                # its context menu
+click_tab "Layouts" 2
+# The first layout, below the box of the number of photos per page.
+place="$(text_at "Foto(s) pro Seite" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
+click "$x" $((y + 80)) 1 1
+click "$x" $((y + 80)) 3 1                       # its context menu
 shot 07-layout-menu
-click 300 242 1 3                                # "Layout auf alle Innenseiten legen"
+click_text "Layout auf alle Innenseiten legen" 3
 shot 08-layout-on-all-pages
-click 52 232 1 2                                 # the tab "Cliparts"
-click 241 162 1 1                                # its category box
-xdotool type --delay 50 "Alle"; xdotool key Return; sleep 2
+click_tab "Cliparts" 2
+# The category box below the search field "Objektnummer"; the star of "Alle"
+# is the fifth row's first.
+place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
+click $((x + 76)) $((y + 28)) 1 1
+xdotool type --delay 50 "Alle"; xdotool key Return
+expect_lines "TWES NAME:Cliparts ACTION:showCategory VALUE:Alle" 1 "the clipart category \"Alle\""
 shot 09-cliparts-all
-double_click 155 575 2                           # double click on the star: onto the page
+wait_for_colour $((x - 13)) $((y + 441)) "#F2B705" || fail "the star is not in the list of \"Alle\""
+double_click $((x - 13)) $((y + 441)) 0          # double click on the star: onto the page, selected
+wait_for_selection || fail "the star did not land on the page"
 shot 10-clipart-added
-click 609 73 1 1                                 # "Textfeld" in the tool bar, beside "Fotofeld"
+click_tool "Textfeld"                            # in the tool bar, beside "Fotofeld"
 shot 11-text-field-button
-click 470 200 1 2                                # where the title goes
-double_click 470 212 1                           # double click: writing in the text area
+# The title on the left page, away from its edges and the fold (a text near
+# them would be caught by the question whether to move it inwards).
+page_click 0.25 0.15 1 2
+place="$(page_point 0.25 0.15)"; read -r x y <<<"$place"
+double_click "$x" $((y + 12)) 1                  # double click: writing in the text area
 xdotool key ctrl+a; xdotool type --delay 30 "Sommer am Meer"; sleep 1
 xdotool key ctrl+a; sleep 0.5
-click 1055 203 1 0.5                             # the font size box
+# The font size box, above "Schrift verkleinern".
+click_near_text "Schrift verkleinern" 1 -60 -26 0.5 1 "$(dock_region)"
 xdotool key ctrl+a; xdotool type --delay 50 "36"; xdotool key Return; sleep 1
 shot 12-title-at-36
-click 700 520 1 1                                # the empty part of the page: done writing
-xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
-xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 3
-[ -s "$home/Urlaub.vbk" ] || fail "the book was not saved"
+page_click 0.52 0.9                              # the empty part of the page: done writing
+save_through_dialog "$home/Urlaub.vbk"           # save: the file dialog asks for a name
 title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
 echo "window title after saving: $title"
 cp "$home/Urlaub.vbk" "$out/Urlaub.vbk"
@@ -136,29 +151,32 @@ start_tav
 # The window comes back where it was left, whole on the screen.
 shot 13-start-page-recent
 advertised=$(count "VDIOV")
-click 150 $((359 + $(start_page_shift))) 1 4     # "Zuletzt geöffnete Projekte": Urlaub.vbk
+# "Zuletzt geöffnete Projekte": Urlaub.vbk, the first line below (a path
+# of a random temporary folder, not read).
+click_near_text "Zuletzt geöffnete Projekte" 1 40 30 4
 close_video_hint "$advertised"
 shot 14-reopened
 title=$(xdotool getwindowname "$(xdotool search --onlyvisible --pid "$tav" | tail -n1)" 2>/dev/null || true)
 case "$title" in *Urlaub*) ;; *) fail "the reopened book's window is titled \"$title\"" ;; esac
 
 # A wall calendar from the start page.
-click 126 40 1 3                                 # "Startseite"
+click_tool "Startseite" 3
 advertised=$(count "VDIOV")
-click 76 199 1 5                                 # "Wandkalender A3"
+click_text "Wandkalender A3" 5
 close_video_hint "$advertised"
-click 278 270 1 2                                # the design selection comes first: "Kalender Klassik"
-click 1192 771 1 5                               # "Mit Vorlage weiter"
+click_near_text "Kalender Klassik" 1 0 -128 2   # the design selection comes first: its picture above its name
+click_text "Mit Vorlage weiter" 5
 shot 15-calendar
-# The holidays of Bayern: the state box of "Feiertage".
-sleep 3
-click 1140 272 1 1                               # the state box, below "Deutsch"
+# The holidays of Bayern: the state box of "Feiertage", below the language
+# box "Deutsch".
+click_near_text "Deutsch" 1 77 30 1 1 "$(dock_region)"
 xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
 shot 16-calendar-bayern
-convert "$out/16-calendar-bayern.png" -crop 304x110+526+456 -resize 300% "$out/17-month-bayern.png"
-xdotool key ctrl+s; sleep 2
-xdotool type --delay 20 "$home/Kalender.vbk"; xdotool key Return; sleep 3
-[ -s "$home/Kalender.vbk" ] || fail "the calendar was not saved"
+# The month grid, the lowest quarter of the page, enlarged.
+page_place
+convert "$out/16-calendar-bayern.png" -crop "${PAGE_W}x$((PAGE_H / 4))+$PAGE_X+$((PAGE_Y + PAGE_H * 3 / 4))" \
+  -resize 300% "$out/17-month-bayern.png"
+save_through_dialog "$home/Kalender.vbk"
 cp "$home/Kalender.vbk" "$out/Kalender.vbk"
 grep -q 'holidays="de;Bayern;[13579]' "$out/Kalender.vbk" || fail "the calendar did not keep the holidays of Bayern"
 quit_tav

@@ -2,7 +2,8 @@
 # Chooses a spot colour for a new photo book through the tool bar's
 # "Schmuckfarbe", with a text selected, undoes and redoes the choice, saves,
 # quits and opens the project again; checks the project file after each save.
-# On a virtual X server.
+# On a virtual X server; needs Xvfb, xdotool, ImageMagick and tesseract with
+# German (tools/install-deps.sh installs them).
 #   tools/journeys/spot-color-journey.sh <output-folder>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -10,38 +11,47 @@ out="$(mkdir -p "${1:-spot-color-journey}" && cd "${1:-spot-color-journey}" && p
 source "$root/tools/journeys/xvfb-session.sh"
 make_photos
 
+log="$home/data/log/tav.log"
+fail() { shot failed; echo "spot colour journey: $1" >&2; exit 1; }
 product_colour() { grep -o '<product [^>]*' "$home/Spot.vbk" | grep -o ' spotcolor="[^"]*"' || true; }
+# The project file's spot colour is $1 (up to 10 s after a save).
 expect_colour() {
-  [ "$(product_colour)" = " spotcolor=\"$1\"" ] || { echo "project file has$(product_colour), not $1" >&2; exit 1; }
+  for _ in $(seq 40); do
+    [ "$(product_colour)" = " spotcolor=\"$1\"" ] && return 0
+    sleep 0.25
+  done
+  fail "project file has$(product_colour), not $1"
 }
 
 start_tav
-click 103 137 1 3                                # "Fotobuch A4 Hochformat"
-xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
-click 608 73                                     # tool bar: "Textfeld"
-click 650 300                                    # the text goes where the page is clicked and stays selected
-click 750 73                                     # tool bar: "Schmuckfarbe" (right of "Karte"): the colours with their prices
+click_text "Fotobuch A4 Hochformat" 1
+type_photo_folder "$home/Bilder" 0               # "Wo liegen Ihre Fotos?"
+expect_lines "FOTOEXPLORER ACTION:show COUNT:2" 1 "the photo folder"
+click_tool "Textfeld"
+# The text goes where the page is clicked and stays selected: the middle
+# of the right page, away from the fold and the edges (a text near them
+# would be caught by the question whether to move it inwards).
+page_place
+page_click 0.75 0.5
+click_tool "Schmuckfarbe"                        # the colours with their prices
 shot 1-spot-colour-menu
-click 777 122 1 0.5                              # "Silber": the text's frame pulses in the ink
+click_text "Silber" 0.5                          # the text's frame pulses in the ink
 shot 2-silver
-xdotool key ctrl+s; sleep 2
-xdotool type --delay 20 "$home/Spot.vbk"; xdotool key Return; sleep 2
+save_through_dialog "$home/Spot.vbk"
 expect_colour silver
-grep -q '<text [^>]*spotcolor="1"' "$home/Spot.vbk" || { echo "the text does not print in the spot colour" >&2; exit 1; }
+grep -q '<text [^>]*spotcolor="1"' "$home/Spot.vbk" || fail "the text does not print in the spot colour"
 
-xdotool key ctrl+z; sleep 1                      # one step back: no spot colour, the text as before
-xdotool key ctrl+s; sleep 2
+xdotool key ctrl+z; sleep 0.5                    # one step back: no spot colour, the text as before
+save_again "$home/Spot.vbk"
 expect_colour ""
-grep -q '<text [^>]*spotcolor="1"' "$home/Spot.vbk" && { echo "undo left the text in the spot colour" >&2; exit 1; }
-xdotool key ctrl+y; sleep 1                      # and forward again
-xdotool key ctrl+s; sleep 2
+grep -q '<text [^>]*spotcolor="1"' "$home/Spot.vbk" && fail "undo left the text in the spot colour"
+xdotool key ctrl+y; sleep 0.5                    # and forward again
+save_again "$home/Spot.vbk"
 expect_colour silver
 
-xdotool key ctrl+q
-for _ in $(seq 20); do kill -0 "$tav" 2>/dev/null || break; sleep 0.5; done
-wait "$tav" 2>/dev/null || true
-start_tav "$home/Spot.vbk"                       # the window comes back 20 pixels lower
-click 750 93                                     # "Schmuckfarbe": the reopened book's colour is checked in the menu
+quit_tav
+start_tav "$home/Spot.vbk"                       # the window may come back lower
+click_tool "Schmuckfarbe"                        # the reopened book's colour is checked in the menu
 shot 3-reopened-menu
 xdotool key Escape
 cp "$home/Spot.vbk" "$out/Spot.vbk"

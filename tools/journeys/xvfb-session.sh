@@ -353,3 +353,254 @@ wait_for_no_window() {
   done
   return 1
 }
+
+# Finding things by what a person sees, where a journey once clicked at
+# fixed places (decorate, editor, autolayout, spot-color, person).
+# Prints "x y" of the $2-th place (default 1) of the words $1 in the part
+# $3 (WxH+X+Y, default the whole screen) once they show (up to 20 s), or
+# fails the journey naming the words (the caller ends too: place="$(text_at
+# "OK")" || exit 1).
+text_at() {
+  local place _
+  for _ in $(seq 20); do
+    place="$(find_text "$1" "${2:-1}" "${3:-}")"
+    [ -n "$place" ] && { echo "$place"; return 0; }
+    sleep 1
+  done
+  fail "\"$1\" is not on the screen"
+}
+# Clicks $3,$4 pixels beside the middle of the words $1 (e.g. a thumbnail
+# above its label); $2 the button (1), $5 seconds to wait (1), $6 the nth
+# place, $7 the part of the screen as for find_text.
+click_near_text() {
+  local place x y
+  place="$(text_at "$1" "${6:-1}" "${7:-}")" || exit 1
+  read -r x y <<<"$place"
+  click $((x + $3)) $((y + $4)) "${2:-1}" "${5:-1}"
+}
+# The client area of tav's main window (its largest visible one), as
+# client_place gives it: sets X, Y, WIDTH and HEIGHT, and TAV_WINDOW to its
+# id. Fails when tav shows no window.
+tav_client() {
+  local window best="" area largest=0
+  for window in $(xdotool search --onlyvisible --pid "$tav" 2>/dev/null || true); do
+    client_place "$window"
+    area=$((WIDTH * HEIGHT))
+    [ "$area" -gt "$largest" ] && { largest=$area; best=$window; }
+  done
+  [ -n "$best" ] || fail "tav shows no window"
+  TAV_WINDOW="$best"
+  client_place "$best"
+}
+# Clicks the words $1 in tav's tool bars (from 25 to 90 pixels below its
+# window's top, below the menu bar: the mode buttons and the editor's tool
+# bar), then waits $2 seconds (1).
+click_tool() {
+  tav_client
+  click_text "$1" "${2:-1}" "${WIDTH}x65+$X+$((Y + 25))"
+}
+# The double page as it shows on the canvas: what is not the canvas's grey
+# within the grey. Sets PAGE_X, PAGE_Y, PAGE_W and PAGE_H; fails when no
+# page shows. Best read with nothing selected (handles reach beyond it).
+page_place() {
+  local picture="$home/.page.png" canvas page
+  import -window root "$picture"
+  # The canvas's grey, thinned so that stray grey pixels elsewhere count not.
+  canvas="$(convert "$picture" +transparent "#9A9A9A" -alpha extract -morphology Erode Square:4 -format "%@" info:)"
+  case "$canvas" in 0x0*|"") fail "the page canvas is not on the screen" ;; esac
+  convert "$picture" -crop "$canvas" +repage "$picture"
+  page="$(convert "$picture" -transparent "#9A9A9A" -alpha extract -morphology Erode Square:3 -format "%@" info:)"
+  case "$page" in 0x0*|"") fail "no page shows on the canvas" ;; esac
+  local cx="${canvas#*+}" px="${page#*+}"
+  local cy="${cx#*+}" py="${px#*+}"
+  cx="${cx%%+*}"; px="${px%%+*}"
+  PAGE_W="${page%%x*}"; PAGE_H="${page#*x}"; PAGE_H="${PAGE_H%%+*}"
+  # Eroded by 3 pixels: add them back.
+  PAGE_X=$((cx + px - 3)); PAGE_Y=$((cy + py - 3)); PAGE_W=$((PAGE_W + 6)); PAGE_H=$((PAGE_H + 6))
+}
+# Prints "x y" of the point at the fractions $1 of the width and $2 of the
+# height of the double page found last by page_place (0.25 0.5: the middle
+# of the left page).
+page_point() {
+  python3 -c 'import sys; a = [float(v) for v in sys.argv[1:]]; print(int(a[2] + a[0] * a[4]), int(a[3] + a[1] * a[5]))' \
+    "$1" "$2" "$PAGE_X" "$PAGE_Y" "$PAGE_W" "$PAGE_H"
+}
+# Clicks the point of the double page at the fractions $1, $2 (page_point)
+# with the button $3 (1), then waits $4 seconds (1).
+page_click() {
+  # shellcheck disable=SC2046
+  click $(page_point "$1" "$2") "${3:-1}" "${4:-1}"
+}
+# True when the checkable button of the words $1 (the $2-th such words, 1)
+# looks pressed: a darker grey inside its left edge, just before its words
+# (219 pressed, 239 flat). The mouse goes to the screen's corner first, so
+# that no hover look is read.
+looks_pressed() {
+  local place x y width height
+  read -r width height <<<"$(screen_size)"
+  xdotool mousemove $((width - 1)) $((height - 1)); sleep 0.5
+  place="$(TEXT_PLACE=left text_at "$1" "${2:-1}")" || exit 1
+  read -r x y <<<"$place"
+  import -window root "$home/.pressed.png"
+  [ "$(convert "$home/.pressed.png" -crop "3x10+$((x - 5))+$((y - 5))" -colorspace gray \
+    -format "%[fx:mean < 0.9 ? 1 : 0]" info:)" = 1 ]
+}
+# Waits up to $2 seconds (20) until the file $1 exists and is not empty.
+wait_for_file() {
+  local _
+  for _ in $(seq $((${2:-20} * 4))); do [ -s "$1" ] && return 0; sleep 0.25; done
+  return 1
+}
+# Waits up to $2 seconds (20) until a visible window's name holds $1.
+await_window() {
+  timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1
+}
+# Presses the keys $2 (ctrl+s; "menu": "Datei" > "Speichern unter..." by
+# the mouse) and, once a dialog has the keyboard instead of tav's main
+# window (up to 30 s), types the file name $1 and Return; then waits up to
+# 30 s for the file, or fails the journey.
+save_through_dialog() {
+  local main _
+  main="$(xdotool getwindowfocus getwindowname 2>/dev/null || true)"
+  if [ "${2:-}" = menu ]; then
+    tav_client
+    click_text "Datei" 1 "400x40+$X+$Y"
+    click_text "Speichern unter" 1 "400x400+$X+$Y"
+  else
+    xdotool key "${2:-ctrl+s}"
+  fi
+  wait_for_focus_change "$main" 30 || fail "no file dialog came to save $1"
+  sleep 0.5
+  xdotool type --delay 20 "$1"; xdotool key Return
+  wait_for_file "$1" 30 || fail "$1 was not saved"
+}
+# Saves the named project $1 again with Ctrl+S and waits up to 30 s for
+# the file to change, or fails the journey.
+save_again() {
+  local before _
+  before="$(stat -c %y "$1" 2>/dev/null || true)"
+  xdotool key ctrl+s
+  for _ in $(seq 120); do
+    [ "$(stat -c %y "$1" 2>/dev/null || true)" != "$before" ] && { sleep 0.3; return 0; }
+    sleep 0.25
+  done
+  fail "$1 was not saved again"
+}
+# Clicks the tab of the words $1 in the column of tabs at the left of tav's
+# window (its width is twice the middle of its tab "Designstile"), then
+# waits $2 seconds (1).
+click_tab() {
+  local place x y
+  tav_client
+  place="$(text_at "Designstile" 1 "$((WIDTH / 3))x$((HEIGHT - 90))+$X+$((Y + 90))")" || exit 1
+  read -r x y <<<"$place"
+  click_text "$1" "${2:-1}" "$((2 * (x - X)))x$((HEIGHT - 90))+$X+$((Y + 90))"
+}
+# Prints the part of the screen (WxH+X+Y) where the details dock lies: the
+# right quarter of tav's window below its tool bars.
+dock_region() {
+  tav_client
+  echo "$((WIDTH / 4))x$((HEIGHT - 90))+$((X + WIDTH * 3 / 4))+$((Y + 90))"
+}
+# The client area of the largest visible window whose name holds $1, as
+# client_place gives it: sets X, Y, WIDTH and HEIGHT; fails when none shows.
+window_place() {
+  local window best="" area largest=0
+  for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+    client_place "$window"
+    area=$((WIDTH * HEIGHT))
+    [ "$area" -gt "$largest" ] && { largest=$area; best=$window; }
+  done
+  [ -n "$best" ] || fail "no window \"$1\" shows"
+  client_place "$best"
+}
+# Prints the part of the screen (WxH+X+Y) where the left dock lies with its
+# tabs: the left third of tav's window below its tool bars.
+left_dock_region() {
+  tav_client
+  echo "$((WIDTH / 3))x$((HEIGHT - 90))+$X+$((Y + 90))"
+}
+# Turns the wheel over the details dock's vertical scroll bar, at the right
+# edge of tav's window (not over its spin boxes, which would take the
+# wheel): to its start ($1 = 4) or its end (5).
+dock_scroll() {
+  local _
+  tav_client
+  xdotool mousemove $((X + WIDTH - 8)) $((Y + HEIGHT / 2))
+  for _ in $(seq 30); do xdotool click "$1"; sleep 0.05; done; sleep 1
+}
+# Prints "x y" of the photo tab's thumbnail $1 (1, 2, …), two to a row
+# below the line that counts the photos ($2, e.g. "2 Fotos").
+thumbnail() {
+  local place x y
+  place="$(text_at "$2" 1 "$(left_dock_region)")" || exit 1
+  read -r x y <<<"$place"
+  echo $((x + 38 + 106 * (($1 - 1) % 2))) $((y + 67 + 127 * (($1 - 1) / 2)))
+}
+# Drags with the left button from the point $1,$2 to the point $3,$4 in
+# steps a person's hand would make, then waits $5 seconds (2).
+drag_to() {
+  local step
+  xdotool mousemove "$1" "$2" mousedown 1; sleep 0.3
+  for step in 1 2 3 4 5; do
+    xdotool mousemove $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6)); sleep 0.15
+  done
+  xdotool mousemove "$3" "$4"; sleep 0.4; xdotool mousemove $(($3 + 2)) $(($4 + 2)); sleep 0.4
+  xdotool mouseup 1; sleep "${5:-2}"
+}
+# The frame of what is selected on the page canvas (its orange lines, the
+# handles on them): sets SEL_X, SEL_Y, SEL_W and SEL_H; fails when nothing
+# shows selected.
+selection_place() {
+  local picture="$home/.selection.png" box
+  import -window root "$picture"
+  box="$(convert "$picture" +transparent "#E06C00" -alpha extract -format "%@" info:)"
+  case "$box" in 0x0*|"") fail "nothing shows selected on the canvas" ;; esac
+  SEL_W="${box%%x*}"; SEL_H="${box#*x}"; SEL_H="${SEL_H%%+*}"
+  SEL_X="${box#*+}"; SEL_Y="${SEL_X#*+}"; SEL_X="${SEL_X%%+*}"
+}
+# Waits up to $2 seconds (20) until the window that has the keyboard is
+# named otherwise than $1 (a dialog came in front of the window of that
+# name), or, when $3 is "back", until tav's main window has it again
+# (whatever its title says by then); false otherwise.
+wait_for_focus_change() {
+  local _ now
+  for _ in $(seq $((${2:-20} * 4))); do
+    now="$(xdotool getwindowfocus getwindowname 2>/dev/null || true)"
+    if [ "${3:-}" = back ]; then
+      tav_client
+      [ "$now" = "$(xdotool getwindowname "$TAV_WINDOW" 2>/dev/null)" ] && return 0
+    else
+      [ -n "$now" ] && [ "$now" != "$1" ] && return 0
+    fi
+    sleep 0.25
+  done
+  return 1
+}
+# Waits up to $4 seconds (20) until the screen's pixel at $1,$2 has the
+# colour $3 (as ImageMagick names it, e.g. "#F2B705") within a tenth of the
+# range: something without words (a clipart) shows where it is awaited.
+wait_for_colour() {
+  local _
+  for _ in $(seq $((${4:-20} * 2))); do
+    import -window root -crop "1x1+$1+$2" "$home/.colour.png" 2>/dev/null
+    [ "$(convert "$home/.colour.png" -format "%[fx:abs(r-$(convert xc:"$3" -format '%[fx:r]' info:)) +
+      abs(g-$(convert xc:"$3" -format '%[fx:g]' info:)) + abs(b-$(convert xc:"$3" -format '%[fx:b]' info:)) < 0.1 ? 1 : 0]" info:)" = 1 ] &&
+      return 0
+    sleep 0.5
+  done
+  return 1
+}
+# Waits up to $1 seconds (10) until something shows selected on the screen
+# (the orange of selection_place); false otherwise.
+wait_for_selection() {
+  local _
+  for _ in $(seq $((${1:-10} * 2))); do
+    import -window root "$home/.selection.png"
+    case "$(convert "$home/.selection.png" +transparent "#E06C00" -alpha extract -format "%@" info:)" in
+      0x0*|"") sleep 0.5 ;;
+      *) return 0 ;;
+    esac
+  done
+  return 1
+}

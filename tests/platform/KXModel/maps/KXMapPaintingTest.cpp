@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
 
 namespace {
@@ -72,6 +73,21 @@ protected:
             *complete = drawn;
         return image;
     }
+    // The map as the window paints it once all its tiles have come aside
+    // (painted again until then, however long a loaded machine takes, up to
+    // a minute); a null image if they never all came.
+    QImage paintedWhenComplete() const
+    {
+        QImage image;
+        bool complete = false;
+        QTest::qWaitFor(
+            [&] {
+                image = painted(KXSceneRenderer::PhotosInBackground, &complete);
+                return complete;
+            },
+            60000);
+        return complete ? image : QImage();
+    }
     // The middle of the map's left edge: no track, scale or credit there.
     static QColor sample(const QImage& image) { return image.pixelColor(5, image.height() / 2); }
 
@@ -115,27 +131,27 @@ TEST_F(MapPainting, TheWindowHasTheTilesOfTheDiskCacheReadAside)
     const int asked = server.requests().size();
     KXOsmTileCache::instance()->forgetInMemory();
 
+    QSignalSpy ready(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady);
     bool complete = true;
     EXPECT_TRUE(near(sample(painted(KXSceneRenderer::PhotosInBackground, &complete)), plainColor));
     EXPECT_FALSE(complete);
-    QSignalSpy ready(KXOsmTileCache::instance(), &KXOsmTileCache::tileReady);
-    for (int i = 0; i < 100 && !complete; ++i) {
-        ready.wait(200);
-        const QImage image = painted(KXSceneRenderer::PhotosInBackground, &complete);
-        if (complete) {
-            EXPECT_TRUE(near(sample(image), tileColor));
-        }
-    }
-    EXPECT_TRUE(complete);
+    const QImage fromDisk = paintedWhenComplete();
+    ASSERT_FALSE(fromDisk.isNull()) << "the tiles never came from the disk";
+    EXPECT_TRUE(near(sample(fromDisk), tileColor));
+    EXPECT_FALSE(ready.isEmpty()) << "no tileReady() asked for the paint";
     EXPECT_EQ(server.requests().size(), asked);
 
     qunsetenv("TAV_TILE_URL");
     map->setStyling(freshStyle());
     painted(KXSceneRenderer::PhotosInBackground, &complete);
     EXPECT_FALSE(complete);
-    ASSERT_TRUE(ready.wait(5000));
-    EXPECT_TRUE(near(sample(painted(KXSceneRenderer::PhotosInBackground, &complete)), plainColor));
-    EXPECT_TRUE(complete);
+    const int readyBefore = ready.count();
+    // Every tile of the map is looked for on the disk, each in its turn:
+    // the first tileReady() may come before the last of them is done.
+    const QImage plain = paintedWhenComplete();
+    ASSERT_FALSE(plain.isNull()) << "the tiles on neither were never given up";
+    EXPECT_TRUE(near(sample(plain), plainColor));
+    EXPECT_GT(ready.count(), readyBefore);
 }
 
 TEST_F(MapPainting, WithoutATileAddressNothingIsAskedForAndTheMapIsDrawnPlainWithItsTracks)
