@@ -42,9 +42,22 @@ void KXPlatformIndependent::setWaitFunction(std::function<void(int)> waitFunctio
     myWaitFunction = std::move(waitFunction);
 }
 
+void KXPlatformIndependent::setUrlHandler(const QString& scheme, QObject* receiver, const char* method)
+{
+    if (receiver) {
+        QDesktopServices::setUrlHandler(scheme, receiver, method);
+        myHandledSchemes.insert(scheme);
+    } else {
+        QDesktopServices::unsetUrlHandler(scheme);
+        myHandledSchemes.remove(scheme);
+    }
+}
+
 bool KXPlatformIndependent::openUrlInSystemBrowser(const QString& url)
 {
     const QUrl address(url);
+    if (myHandledSchemes.contains(address.scheme()))
+        return QDesktopServices::openUrl(address);
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (address.isEmpty() || !address.isValid() || opener.isEmpty()) {
         if (!address.isEmpty() && address.isValid() && QDesktopServices::openUrl(address))

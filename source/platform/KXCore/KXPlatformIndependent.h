@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -63,6 +64,10 @@ public:
     // desktop's opener reports that it found no browser. False only in the
     // first case.
     bool openUrlInSystemBrowser(const QString& url);
+    // Addresses of the scheme go to the receiver's method (as with
+    // QDesktopServices::setUrlHandler) instead of the system browser; an
+    // empty receiver gives the scheme back to the browser.
+    void setUrlHandler(const QString& scheme, QObject* receiver, const char* method);
     // Opens a file or folder with the desktop's own program for it (its
     // image viewer or file manager, through xdg-open), without waiting;
     // false when the desktop has no such program.
@@ -132,6 +137,8 @@ private:
     KXPlatformIndependent() = default;
     QString myProgramPath;
     std::function<void(int)> myWaitFunction;
+    // Schemes whose addresses a handler of the program takes.
+    QSet<QString> myHandledSchemes;
     bool myFotoEditorOffered = true;
     bool myDocumentsFolderIsDefault = false;
     bool myBundleFolders = false;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 
@@ -39,24 +40,28 @@ void KXQualityLight::setQuality(KXQualityScale quality)
 
 QWidget* KXQualityLight::createWidget(QWidget* parent)
 {
+    // The switch above its lamps: narrow enough for the details dock.
     auto* light = new QWidget(parent);
     light->setObjectName(QStringLiteral("qualityLight"));
-    auto* row = new QHBoxLayout(light);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    auto* column = new QVBoxLayout(light);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
     auto* shown = new QCheckBox(text(), light);
     shown->setObjectName(QStringLiteral("qualityLightSwitch"));
     connect(shown, &QCheckBox::toggled, this, [this](bool on) {
         if (isChecked() != on)
             trigger();
     });
-    row->addWidget(shown);
+    column->addWidget(shown);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(4);
     for (int level = 0; level < LAMPS; ++level) {
         auto* lamp = new QLabel(light);
         lamp->setObjectName(lampName(level));
         row->addWidget(lamp);
     }
     row->addStretch(1);
+    column->addLayout(row);
     // Each light follows the action itself: a tool bar may let go of the
     // widgets it asked for while they still show.
     connect(this, &QAction::changed, light, [this, light] { showIn(light); });

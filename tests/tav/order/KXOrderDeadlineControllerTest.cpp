@@ -1,4 +1,5 @@
 #include "KXActionRegistry.h"
+#include "KXPlatformIndependent.h"
 #include "KXApplicationFactory.h"
 #include "KXCopsUrlRegistry.h"
 #include "KXMainWindowHandle.h"
@@ -43,11 +44,11 @@ protected:
         window.show();
         KXMainWindowHandle::init(&window);
         publishDeadlines(true);
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+        KXPlatformIndependent::instance()->setUrlHandler(QStringLiteral("http"), &catcher, "open");
     }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        KXPlatformIndependent::instance()->setUrlHandler(QStringLiteral("http"), nullptr, nullptr);
         reset();
         KXMainWindowHandle::init(nullptr);
     }

@@ -1,4 +1,5 @@
 // The confirmation of an online order: its private file, its deposit-form
+#include "KXPlatformIndependent.h"
 // links and what follows it when the cloud upload is offered.
 #include "KXWizardFixture.h"
 
@@ -29,12 +30,12 @@ public:
     OpenedUrls()
     {
         for (const char* scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+            KXPlatformIndependent::instance()->setUrlHandler(QLatin1String(scheme), this, "open");
     }
     ~OpenedUrls() override
     {
         for (const char* scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+            KXPlatformIndependent::instance()->setUrlHandler(QLatin1String(scheme), nullptr, nullptr);
     }
     QList<QUrl> urls;
 
