@@ -42,7 +42,7 @@ expect_journal() {
   fail "$2"
 }
 # The e-mail field lies below its label.
-click_email_field() { click_beside_text "E-Mail-Adresse" 0 47 0.5; }
+click_email_field() { click_beside_text "E-Mail-Adresse" 20 23 0.5; }
 
 start_tav
 tav_window
