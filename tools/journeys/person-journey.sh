@@ -152,7 +152,7 @@ click 1192 771 1 5                               # "Mit Vorlage weiter"
 shot 15-calendar
 # The holidays of Bayern: the state box of "Feiertage".
 sleep 3
-click 1140 272 1 1                               # the state box, below "Deutsch"
+click 1140 272 1 1                               # the state box, below "Deutschland"
 xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
 shot 16-calendar-bayern
 convert "$out/16-calendar-bayern.png" -crop 304x110+526+456 -resize 300% "$out/17-month-bayern.png"
