@@ -56,6 +56,16 @@ KXModel* product(int articleId, int doublePages, const QSizeF& pageSize)
     return model;
 }
 
+// The photos' files in the order of their names.
+QStringList sortedPaths(const KXFotoList& fotos)
+{
+    QStringList paths;
+    for (const KXFoto& foto : fotos)
+        paths << foto.path();
+    paths.sort();
+    return paths;
+}
+
 KXAreaAbstract* addPhotoArea(KXPage* page, const QString& content = QString())
 {
     KXAreaAbstract* area = page->addArea(KXAreaTypePhoto);
@@ -266,12 +276,8 @@ TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
             placed << shownContent(area);
             EXPECT_TRUE(QRectF(QPointF(), each->size()).contains(area->rect().center()));
         }
-    QStringList expected;
-    for (const KXFoto& foto : thirty)
-        expected << foto.path();
     placed.sort();
-    expected.sort();
-    EXPECT_EQ(placed, expected);
+    EXPECT_EQ(placed, sortedPaths(thirty));
     EXPECT_EQ(model->undoController()->steps(), stepsBefore + 1);
     model->undoController()->undo();
     EXPECT_TRUE(model->firstScene()->areas().isEmpty());
@@ -629,12 +635,8 @@ TEST_F(CalendarMonthDrop, ManyPhotosBesideThePhotoBecomeOneCollageOfAllOfThem)
     QStringList placed;
     for (KXAreaAbstract* area : month->areas().filter(KXAreaTypePhoto))
         placed << shownContent(area);
-    QStringList expected;
-    for (const KXFoto& foto : thirty)
-        expected << foto.path();
     placed.sort();
-    expected.sort();
-    EXPECT_EQ(placed, expected);
+    EXPECT_EQ(placed, sortedPaths(thirty));
     EXPECT_EQ(month->findSomeAreas(KXAreaTypeCalendarium).size(), 1) << "the month grid stays";
 }
 
