@@ -54,7 +54,7 @@ cp "$home/Kalender.vbk" "$out/Kalender.vbk"
 blue=$(grep -o 'schema="Blau|01"' "$out/Kalender.vbk" | wc -l)
 [ "$blue" -eq 7 ] || { echo "expected the cover and six month grids blue, found $blue" >&2; exit 1; }
 [ "$(grep -o 'schema="Grau"' "$out/Kalender.vbk" | wc -l)" -eq 3 ] || { echo "a month line took the scheme of the grids" >&2; exit 1; }
-grep -q 'holidays="de;Baden-Württemberg;33"' "$out/Kalender.vbk" || { echo "calendar weeks not saved with the calendar" >&2; exit 1; }
+grep -q 'holidays="de;;33"' "$out/Kalender.vbk" || { echo "calendar weeks not saved with the calendar" >&2; exit 1; }
 xdotool key ctrl+z; sleep 1
 shot 7-weeks-undone
 click 616 259; sleep 1                           # the empty part of the page

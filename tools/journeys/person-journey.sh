@@ -167,9 +167,9 @@ close_video_hint "$advertised"
 click_near_text "Kalender Klassik" 1 0 -128 2   # the design selection comes first: its picture above its name
 click_text "Mit Vorlage weiter" 5
 shot 15-calendar
-# The holidays of Bayern: the state box of "Feiertage", below the language
-# box "Deutsch".
-click_near_text "Deutsch" 1 77 30 1 1 "$(dock_region)"
+# The holidays of Bayern: the state box of "Feiertage", below the land box
+# "Deutschland".
+click_near_text "Deutschland" 1 77 30 1 1 "$(dock_region)"
 xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
 shot 16-calendar-bayern
 # The month grid, the lowest quarter of the page, enlarged.

@@ -81,6 +81,32 @@ struct KXCalendariumHolidayCache::Table
 };
 
 namespace {
+// The rules a province adds to those of its whole country.
+QList<KXCalendariumHolidayCache::Rule> provinceRules(const KXCalendariumHolidayCache::Table::Language& language,
+                                                     const QString& province)
+{
+    for (const KXCalendariumHolidayCache::Province& candidate : language.provinces) {
+        if (candidate.name == province)
+            return candidate.rules;
+    }
+    // A country of a single province is that province.
+    if (language.provinces.size() == 1)
+        return language.provinces.first().rules;
+    if (!province.isEmpty())
+        return {};
+    // No province ("Alle", as the design page offers it) marks the public
+    // holidays of every province; school holidays belong to one province
+    // each, and all of them together would cover weeks on end.
+    QList<KXCalendariumHolidayCache::Rule> rules;
+    for (const KXCalendariumHolidayCache::Province& each : language.provinces) {
+        for (const KXCalendariumHolidayCache::Rule& rule : each.rules) {
+            if (!(rule.type & KXCalendariumHolidaySchool))
+                rules << rule;
+        }
+    }
+    return rules;
+}
+
 using Rule = KXCalendariumHolidayCache::Rule;
 
 QList<Rule> readRules(const QDomElement& parent)
@@ -265,13 +291,7 @@ QHash<QDate, KXCalendariumHolidayCache::Day> KXCalendariumHolidayCache::daysOf(c
     QHash<QDate, Day> days;
     if (const Table::Language* entry = all->find(language)) {
         QList<Rule> rules = entry->rules;
-        const Province* chosen = entry->provinces.isEmpty() ? nullptr : &entry->provinces.first();
-        for (const Province& candidate : entry->provinces) {
-            if (candidate.name == province)
-                chosen = &candidate;
-        }
-        if (chosen)
-            rules << chosen->rules;
+        rules << provinceRules(*entry, province);
         const QDate first(year, 1, 1);
         const QDate last(year, 12, 31);
         for (const Rule& rule : rules) {
@@ -286,8 +306,12 @@ QHash<QDate, KXCalendariumHolidayCache::Day> KXCalendariumHolidayCache::daysOf(c
                 if (!date.isValid() || date.year() != year)
                     continue;
                 Day& day = days[date];
+                const QPair<int, QString> holiday(rule.type, rule.name);
+                // Several states keep the same holiday: it is named once.
+                if (day.holidays.contains(holiday))
+                    continue;
                 day.types |= rule.type;
-                day.holidays << qMakePair(rule.type, rule.name);
+                day.holidays << holiday;
             }
         }
     }

@@ -56,8 +56,10 @@ KXCalendarHolidayConfigWidget::KXCalendarHolidayConfigWidget(KXCalendarHolidayCo
     auto* hint = new QLabel(tr("<small>(Diese Daten sind nicht in allen Kalendarien sichtbar)</small>", "LABEL"), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
+    // The box is the calendar's "Land": it names the country whose holidays
+    // a language holds, as the design page does.
     for (const KXLanguage& language : holidayCache()->availableLanguages())
-        myLanguage->addItem(language.visibleName());
+        myLanguage->addItem(holidayCache()->countryName(language.code()));
 
     for (QCheckBox* box : {myVacations, myHolidays, myWeeks})
         connect(box, &QCheckBox::toggled, this, &KXCalendarHolidayConfigWidget::notifyHolidayConfigChanged);
@@ -84,9 +86,8 @@ void KXCalendarHolidayConfigWidget::onCalendariumContentConfigChanged(const KXCa
     }
     {
         const QSignalBlocker blocker(myProvince);
-        myProvince->clear();
-        myProvince->addItems(holidayCache()->provinces(holidays.language()));
-        myProvince->setCurrentIndex(qMax(0, myProvince->findText(holidays.province())));
+        addProvinces(holidays.language());
+        myProvince->setCurrentIndex(qMax(0, myProvince->findData(holidays.province())));
     }
     setCheckedQuietly(myHolidays, config.hasFeatures(KXCalendariumFeatureHolidays));
     setCheckedQuietly(myVacations, config.hasFeatures(KXCalendariumFeatureSchoolHolidays));
@@ -111,7 +112,7 @@ KXCalendariumHolidayConfig KXCalendarHolidayConfigWidget::holidayConfig() const
     const int index = myLanguage->currentIndex();
     KXCalendariumHolidayConfig config;
     config.setLanguage(index >= 0 && index < languages.size() ? languages.at(index).code() : QString());
-    config.setProvince(myProvince->currentText());
+    config.setProvince(myProvince->currentData().toString());
     config.setFeatures(0);
     config.setFeature(KXCalendariumFeatureHolidays, counts(myHolidays));
     config.setFeature(KXCalendariumFeatureSchoolHolidays, counts(myVacations));
@@ -143,10 +144,21 @@ void KXCalendarHolidayConfigWidget::fillProvinces(const QString& languageCode)
 {
     // The province shown stays when the language has it too, so choosing
     // the language again changes nothing.
-    const QString shown = myProvince->currentText();
+    const QString shown = myProvince->currentData().toString();
+    addProvinces(languageCode);
+    myProvince->setCurrentIndex(qMax(0, myProvince->findData(shown)));
+}
+
+void KXCalendarHolidayConfigWidget::addProvinces(const QString& languageCode)
+{
     myProvince->clear();
-    myProvince->addItems(holidayCache()->provinces(languageCode));
-    myProvince->setCurrentIndex(qMax(0, myProvince->findText(shown)));
+    const QStringList provinces = holidayCache()->provinces(languageCode);
+    // A calendar without a province ("Alle", as the design page offers it)
+    // shows that and keeps it: it is not the first state of the list.
+    if (provinces.size() > 1)
+        myProvince->addItem(tr("Alle"), QString());
+    for (const QString& province : provinces)
+        myProvince->addItem(province, province);
 }
 
 void KXCalendarHolidayConfigWidget::updateHolidayBoxesEnabled()

@@ -44,6 +44,7 @@ signals:
 
 private:
     void fillProvinces(const QString& languageCode);
+    void addProvinces(const QString& languageCode);
     void updateHolidayBoxesEnabled();
     void updateProvinceBoxEnabled();
     // Whether a holiday of the type falls into the first year of the

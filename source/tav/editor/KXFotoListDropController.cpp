@@ -78,12 +78,14 @@ void KXFotoListDropController::postDropTask()
     }
 }
 
-void KXFotoListDropController::fillExistingAreas(KXAreaAbstract* first)
+int KXFotoListDropController::fillExistingAreas(KXAreaAbstract* first)
 {
     // Nothing to fill leaves no empty step in the undo history.
     KXMacroFillEmptyFotoAreas fill(true, targetPage(), first, myFotos);
-    if (!myFotos.isEmpty() && !fill.targetAreas().isEmpty())
+    const int placed = qMin(int(fill.targetAreas().size()), int(myFotos.size()));
+    if (placed > 0)
         fill.execute();
+    return placed;
 }
 
 void KXFotoListDropController::handleOptionalGeoMapStuff()

@@ -35,7 +35,8 @@ protected:
     void postDropTask();
     // Fills the empty photo areas of the target page, beginning with the
     // given one; one undo step.
-    void fillExistingAreas(KXAreaAbstract* first);
+    // Answers how many of the photos went into areas.
+    int fillExistingAreas(KXAreaAbstract* first);
     // One photo with a known place, dropped on a product that may hold
     // maps, offers the help for maps with that place.
     void handleOptionalGeoMapStuff();

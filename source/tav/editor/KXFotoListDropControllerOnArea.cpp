@@ -4,6 +4,7 @@
 #include "KXMacroListOfCommands.h"
 #include "KXPage.h"
 #include "KXPhotoFunPosition.h"
+#include "KXRequestEditor.h"
 
 KXFotoListDropControllerOnArea::KXFotoListDropControllerOnArea(const KXFotoList& fotos, KXAreaAbstract* area)
     : KXFotoListDropController(fotos), myArea(area)
@@ -30,12 +31,16 @@ void KXFotoListDropControllerOnArea::fillAndLayOut()
     KXMacroListOfCommands macro(targetPage()->model());
     macro.beginMacro();
     const int emptyBefore = countFotoAreasOnThisPage();
-    fillExistingAreas(myArea && myArea->isOfType(KXAreaTypePhoto) ? myArea.data() : nullptr);
+    const int placed = fillExistingAreas(myArea && myArea->isOfType(KXAreaTypePhoto) ? myArea.data() : nullptr);
     handleOptionalGeoMapStuff();
     // Only a page that got photos into its empty areas is laid out anew.
     if (countFotoAreasOnThisPage() < emptyBefore)
         fireAutoLayout();
     macro.endMacro();
+    // A drop on an area fills areas only; photos that found none would be
+    // gone without a word.
+    if (placed < fotoCount())
+        KXRequestEditor::instance()->hintFotosLeftOutInDropEvent(placed, fotos());
 }
 
 int KXFotoListDropControllerOnArea::countFotoAreasOnThisPage() const

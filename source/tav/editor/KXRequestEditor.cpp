@@ -30,6 +30,20 @@ void KXRequestEditor::warnToManyFotosInDropEvent(int limit, const KXFotoList& fo
             QString(), nullptr, QStringLiteral("DlgToManyFotosInDropEvent"));
 }
 
+void KXRequestEditor::hintFotosLeftOutInDropEvent(int placed, const KXFotoList& fotos)
+{
+    const QString inserted = placed == 1 ? tr("wurde 1 Foto in ein Fotofeld der Seite eingefügt")
+                                         : tr("wurden %1 Fotos in die Fotofelder der Seite eingefügt").arg(placed);
+    warning(hintString(),
+            tr("Von den %1 Fotos, die Sie auf das Fotofeld gezogen haben, %2. Die übrigen %3 Fotos fanden kein "
+               "freies Fotofeld und wurden nicht eingefügt. Um viele Fotos auf der Seite anzuordnen, ziehen Sie sie "
+               "neben die Fotofelder.")
+                .arg(fotos.size())
+                .arg(inserted)
+                .arg(fotos.size() - placed),
+            QString(), nullptr, QStringLiteral("DlgFotosLeftOutInDropEvent"));
+}
+
 void KXRequestEditor::showClipboardCutNotPossibleDueToLockedPages()
 {
     warning(attentionString(),

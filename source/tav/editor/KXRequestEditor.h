@@ -27,6 +27,9 @@ public:
     void warnVideosToLongInAssistant(const KXFotoList& fotos);
     // More photos were dropped than one page can meaningfully hold.
     void warnToManyFotosInDropEvent(int limit, const KXFotoList& fotos);
+    // Of the photos dropped on an area only as many went in as the page had
+    // areas for: the rest stayed out, and the user hears of it.
+    void hintFotosLeftOutInDropEvent(int placed, const KXFotoList& fotos);
     // The selected areas belong to a fixed layout and cannot go to the clipboard.
     void showClipboardCutNotPossibleDueToLockedPages();
     // The clipboard's areas cannot be put on this double page.

@@ -71,7 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CalendariumHolidayDays,
     ::testing::Values(
         DayCase{"NewYearEverywhere", key("de", "Berlin", QDate(2031, 1, 1)), KXCalendariumHolidayNational},
-        DayCase{"NoProvinceIsTheFirst", key("de", "", QDate(2026, 1, 6)), KXCalendariumHolidayRegional},
+        // No province ("Alle") marks the public holidays of every state, not those of the first state
+        // alone, and no state's school holidays.
+        DayCase{"AllStatesEpiphany", key("de", "", QDate(2026, 1, 6)), KXCalendariumHolidayRegional},
+        DayCase{"AllStatesCorpusChristi", key("de", "", QDate(2027, 5, 27)), KXCalendariumHolidayRegional},
+        DayCase{"AllStatesAllSaints", key("de", "", QDate(2027, 11, 1)), KXCalendariumHolidayRegional},
+        DayCase{"AllStatesWomensDay", key("de", "", QDate(2027, 3, 8)), KXCalendariumHolidayRegional},
+        DayCase{"AllStatesRepentanceDay", key("de", "", QDate(2027, 11, 17)), KXCalendariumHolidayRegional},
+        DayCase{"AllStatesKeepTheNationalDays", key("de", "", QDate(2027, 10, 3)), KXCalendariumHolidayNational},
+        DayCase{"AllStatesNoSchoolHolidays", key("de", "", QDate(2026, 8, 10)), 0},
+        DayCase{"NoProvinceOfASingleOneIsIt", key("en", "", QDate(2026, 5, 25)), KXCalendariumHolidayRegional},
         DayCase{"GoodFriday2026", key("de", "Berlin", QDate(2026, 4, 3)),
                 KXCalendariumHolidayNational | KXCalendariumHolidaySchool},
         DayCase{"WhitMonday2027", key("de", "Berlin", QDate(2027, 5, 17)), KXCalendariumHolidayNational},

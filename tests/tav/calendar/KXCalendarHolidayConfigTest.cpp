@@ -86,8 +86,8 @@ protected:
 TEST_F(CalendarHolidays, TheControlsShowTheCalendarsConfiguration)
 {
     configure(QStringLiteral("de"), QStringLiteral("Nordrhein-Westfalen"), HOLIDAYS | WEEKS);
-    EXPECT_EQ(widget->languageBox()->currentText(), QStringLiteral("Deutsch"));
-    EXPECT_EQ(widget->provinceBox()->count(), 16) << "every German state";
+    EXPECT_EQ(widget->languageBox()->currentText(), QStringLiteral("Deutschland")) << "the land names the country";
+    EXPECT_EQ(widget->provinceBox()->count(), 17) << "\"Alle\" and every German state";
     EXPECT_EQ(widget->provinceBox()->currentText(), QStringLiteral("Nordrhein-Westfalen"));
     EXPECT_TRUE(widget->holidaysBox()->isChecked());
     EXPECT_FALSE(widget->vacationsBox()->isChecked());
@@ -174,6 +174,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ProvinceCase{"NothingMarked", "de", "Berlin", WEEKS, false},
                       ProvinceCase{"OneProvinceOnly", "en", "England", HOLIDAYS | SCHOOL, false}),
     [](const ::testing::TestParamInfo<ProvinceCase>& info) { return std::string(info.param.name); });
+
+// "Land: Deutschland, Bundesland: Alle" chosen on the design page is what
+// the details show and keep: a change of a box leaves the province as it is.
+TEST_F(CalendarHolidays, NoProvinceStaysAlle)
+{
+    configure(QStringLiteral("de"), QString(), HOLIDAYS);
+    EXPECT_EQ(widget->languageBox()->currentText(), QStringLiteral("Deutschland"));
+    EXPECT_EQ(widget->provinceBox()->currentText(), QStringLiteral("Alle"));
+    EXPECT_EQ(widget->holidayConfig(), calendar->effectiveHolidayConfig());
+
+    widget->weeksBox()->setChecked(true);
+    EXPECT_EQ(calendar->effectiveHolidayConfig(),
+              KXCalendariumHolidayConfig(QStringLiteral("de"), QString(), HOLIDAYS | WEEKS));
+    chooseLanguage(0);
+    EXPECT_EQ(calendar->effectiveHolidayConfig().province(), QString());
+    EXPECT_EQ(undoSteps(), 1);
+}
 
 TEST_F(CalendarHolidays, ChoosingALanguageOffersItsProvincesInOneStep)
 {

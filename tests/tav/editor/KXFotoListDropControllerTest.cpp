@@ -15,6 +15,7 @@
 #include "KXGraphicsPagesView.h"
 #include "KXModel.h"
 #include "KXModelBaseSettings.h"
+#include "KXModelCalendar.h"
 #include "KXPage.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoFunController.h"
@@ -53,6 +54,16 @@ KXModel* product(int articleId, int doublePages, const QSizeF& pageSize)
         scene->addPage(2)->setSize(pageSize);
     }
     return model;
+}
+
+// The photos' files in the order of their names.
+QStringList sortedPaths(const KXFotoList& fotos)
+{
+    QStringList paths;
+    for (const KXFoto& foto : fotos)
+        paths << foto.path();
+    paths.sort();
+    return paths;
 }
 
 KXAreaAbstract* addPhotoArea(KXPage* page, const QString& content = QString())
@@ -265,12 +276,8 @@ TEST_F(FotoListDrop, TooManyPhotosForOnePageAreRefusedWithAWarning)
             placed << shownContent(area);
             EXPECT_TRUE(QRectF(QPointF(), each->size()).contains(area->rect().center()));
         }
-    QStringList expected;
-    for (const KXFoto& foto : thirty)
-        expected << foto.path();
     placed.sort();
-    expected.sort();
-    EXPECT_EQ(placed, expected);
+    EXPECT_EQ(placed, sortedPaths(thirty));
     EXPECT_EQ(model->undoController()->steps(), stepsBefore + 1);
     model->undoController()->undo();
     EXPECT_TRUE(model->firstScene()->areas().isEmpty());
@@ -591,4 +598,65 @@ TEST_F(FotoListDrop, FilesDroppedOnAPhotoAreaOfTheCanvasFillIt)
 
     EXPECT_EQ(shownContent(area), foto.path());
     EXPECT_EQ(model->firstScene()->areas().size(), 1);
+}
+
+// A month sheet of a wall calendar: its photo above, its month grid below.
+class CalendarMonthDrop : public FotoListDrop
+{
+protected:
+    static const int CALENDAR_ARTICLE = 9303;
+
+    void SetUp() override
+    {
+        FotoListDrop::SetUp();
+        KXArticleCatalogue::instance()->add(
+            KXArticle(CALENDAR_ARTICLE, QStringLiteral("Wandkalender"), KXArticleClass(2), 1));
+        auto* calendar = new KXModelCalendar();
+        calendar->setArticleId(CALENDAR_ARTICLE);
+        month = calendar->addScene()->addPage(8);
+        month->setSize({2970, 4200});
+        photo = addPhotoArea(month);
+        photo->setRect(QRectF(150, 150, 2670, 2100));
+        calendar->initContent();
+        open(calendar);
+    }
+
+    KXPage* month = nullptr;
+    KXAreaAbstract* photo = nullptr;
+};
+
+TEST_F(CalendarMonthDrop, ManyPhotosBesideThePhotoBecomeOneCollageOfAllOfThem)
+{
+    const KXFotoList thirty = fotos(30);
+
+    KXFotoListDropControllerOffArea(thirty, KXPhotoFunPosition(month, {1485, 3300})).run();
+
+    EXPECT_TRUE(KXPromptScript::promptsNamed(QStringLiteral("DlgToManyFotosInDropEvent")).isEmpty());
+    QStringList placed;
+    for (KXAreaAbstract* area : month->areas().filter(KXAreaTypePhoto))
+        placed << shownContent(area);
+    placed.sort();
+    EXPECT_EQ(placed, sortedPaths(thirty));
+    EXPECT_EQ(month->findSomeAreas(KXAreaTypeCalendarium).size(), 1) << "the month grid stays";
+}
+
+// The photo takes the first photo; the others have no area to go to, and the
+// user hears of it instead of finding 29 photos silently gone.
+TEST_F(CalendarMonthDrop, ManyPhotosOnThePhotoFillItAndTellWhatWasLeftOut)
+{
+    const KXFotoList thirty = fotos(30);
+
+    KXFotoListDropControllerOnArea(thirty, photo).run();
+
+    EXPECT_EQ(shownContent(photo), thirty.first().path());
+    EXPECT_EQ(month->areas().filter(KXAreaTypePhoto).size(), 1);
+    const QList<KXPrompt> told = KXPromptScript::promptsNamed(QStringLiteral("DlgFotosLeftOutInDropEvent"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().text.contains(QStringLiteral("30"))) << told.first().text.toStdString();
+    EXPECT_TRUE(told.first().text.contains(QStringLiteral("29"))) << told.first().text.toStdString();
+
+    // Photos that all found an area leave nothing to tell.
+    KXRequest::clearRecording();
+    KXFotoListDropControllerOnArea(fotos(1), photo).run();
+    EXPECT_TRUE(KXPromptScript::promptsNamed(QStringLiteral("DlgFotosLeftOutInDropEvent")).isEmpty());
 }
