@@ -507,6 +507,29 @@ TEST_F(OrderRun, OnlyAPaymentThatWentThroughMarksItsGroupPaid)
         EXPECT_TRUE(KXCartFixture::cart()->isFormPaymentCompleted(KXShippingGroupId(group))) << group;
 }
 
+// A finish that failed asks for no payment, even when its answer names a
+// form: the customer would pay for an order the run reports as not placed,
+// and the run would wait for that form.
+TEST_F(OrderRun, AFailedFinishShowsNoPaymentForm)
+{
+    payOnWebForm(true);
+    fillOneSavedGroup();
+    server.failNextFinishes(1, 60, 1, QStringLiteral("Abschluss misslungen"));
+    server.askPaymentWithFailedFinishes(true);
+    QuestionDesk desk(&worker);
+    int forms = 0;
+    QObject::connect(&worker, &KXProcessOrderThread::startFormBasedPayment, &desk, [&forms] { ++forms; },
+                     Qt::QueuedConnection);
+
+    EXPECT_FALSE(run(&desk));
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(forms, 0);
+    ASSERT_EQ(entries(FINISH).size(), 1);
+    EXPECT_EQ(entries(FINISH).first().errorCode, 60);
+    EXPECT_FALSE(transmitted(2));
+}
+
 // The form never answers: a cancel alone ends the wait for it, and the bill
 // is not finished.
 TEST_F(OrderRun, ACancelWhileThePaymentIsOpenEndsTheRunUnfinished)
