@@ -181,7 +181,11 @@ void KXLoopbackServer::answerXtci(const Request& request, Response* response, KX
     }
     KXLoopbackAnswer failure(entry->request);
     const bool finish = entry->request == QLatin1String("orderfinish_request");
+    const bool finishFailed = finish && myFailures.left <= 0 && myFinishFailures.left > 0;
     if (myFailures.take(&failure) || (finish && myFinishFailures.take(&failure))) {
+        if (finishFailed && myPaymentWithFailedFinish)
+            failure.addContentElement(QStringLiteral("form_based_payment_url"),
+                                      baseUrl().toString() + QStringLiteral("pay?order=failed"));
         response->body = failure.toXml();
         entry->errorCode = failure.errorCode();
         return;

@@ -110,6 +110,8 @@ public:
     void failNextUploads(int count, int code, int severity, const QString& message = QString());
     void setUploadDelay(int milliseconds) { myUploadDelayMs = milliseconds; }
     void failNextFinishes(int count, int code, int severity, const QString& message = QString());
+    // The failed finishes still name a payment form, as a confused shop might.
+    void askPaymentWithFailedFinishes(bool ask) { myPaymentWithFailedFinish = ask; }
     void setPaymentOutcome(KXLoopbackPayments::Outcome outcome) { myPayments.setAutomaticOutcome(outcome); }
     // The switches of POST /control, for tests that hold the server itself.
     bool control(const QJsonObject& switches, QString* error = nullptr)
@@ -169,6 +171,7 @@ private:
     KXLoopbackPayments myPayments;
     Failures myUploadFailures;
     Failures myFinishFailures;
+    bool myPaymentWithFailedFinish = false;
     int myUploadDelayMs = 0;
     KXLoopbackRequestKeys myRequestKeys;
     KXLoopbackStateFolder myStateFolder;

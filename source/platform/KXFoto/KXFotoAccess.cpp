@@ -180,5 +180,11 @@ KXDrawable KXFotoAccess::drawable(const KXFoto& foto, const QSize& size, int pri
         *cacheHint = 0;
     if (!foto.isValid())
         return KXDrawable();
-    return KXDrawable(KXMediaLoader::instance()->bitmap(KXMediaDescriptor(foto.localFileInfo(), KXVideoFrameIndex()), size));
+    QSize fitted = size;
+    const QSize own = shownSize(foto.path());
+    if (size.isValid() && !size.isEmpty() && own.isValid() && !own.isEmpty()) {
+        fitted = own.scaled(size, Qt::KeepAspectRatio);
+        fitted = QSize(qMax(1, fitted.width()), qMax(1, fitted.height()));
+    }
+    return KXDrawable(KXMediaLoader::instance()->bitmap(KXMediaDescriptor(foto.localFileInfo(), KXVideoFrameIndex()), fitted));
 }

@@ -73,8 +73,9 @@ public:
     // The disk space the photo's file takes, in KiB rounded up; 0 when it is gone.
     static qint64 diskSpaceUseInKB(const KXFoto& foto);
     static KXDrawable fullRes(const KXFoto& foto, int priority, int caching);
-    // The photo scaled to the pixel size; a null image as above. The cache
-    // hint, when given, is set to 0: the image was loaded now.
+    // The photo scaled to fit the pixel size, its proportions kept (a square
+    // size gives a landscape photo its full width); a null image as above.
+    // The cache hint, when given, is set to 0: the image was loaded now.
     static KXDrawable drawable(const KXFoto& foto, const QSize& size, int priority, int caching, int* cacheHint);
 
 private:

@@ -4,6 +4,7 @@
 #include "KXArticleClass.h"
 #include "KXArticleVariants.h"
 #include "KXMoney.h"
+#include "KXOrderSource.h"
 #include "KXPageCountOrganization.h"
 #include "KXPageType.h"
 #include "KXPriceClass.h"
@@ -13,6 +14,7 @@
 #include "KXSpotColor.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QSizeF>
@@ -191,6 +193,13 @@ public:
     void setHorizontalPages(bool horizontal) { myHorizontalPages = horizontal; }
     // The shape of the article's pages: 1 portrait, 2 landscape, 4 square,
     // 8 tall panorama, 16 wide panorama; 0 when the catalogue says nothing.
+    // The discount models the article is priced with for an order source
+    // (bits: 512 photo pack, 1024 photo base package); none unless set.
+    bool hasDiscountModel(const KXOrderSource& source, int model) const
+    {
+        return (myDiscountModels.value(source.toString()) & model) != 0;
+    }
+    void setDiscountModels(const KXOrderSource& source, int models) { myDiscountModels.insert(source.toString(), models); }
     int orientation() const { return myOrientation; }
     void setOrientation(int orientation) { myOrientation = orientation; }
     // The size of one page of the article's products in the model's page
@@ -321,6 +330,7 @@ private:
     bool mySimplex = false;
     bool myHorizontalPages = true;
     int myOrientation = 0;
+    QHash<QString, int> myDiscountModels;
     bool myDuplex = false;
     int myProductCount = 1;
     int mySupportedJigTypes = ~0;

@@ -88,6 +88,13 @@ bool KXArticleCatalogue::load(const QString& path)
             article.setPageCountOrganization(KXPageCountOrganization::fromString(element.attribute(QStringLiteral("pages"))));
         article.setCoverType(element.attribute(QStringLiteral("covertype")).toInt());
         article.setOrientation(element.attribute(QStringLiteral("orientation")).toInt());
+        for (const QString& entry : element.attribute(QStringLiteral("discountmodels")).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList sourceAndModels = entry.split(QLatin1Char(':'));
+            const QStringList source = sourceAndModels.first().split(QLatin1Char('/'));
+            if (sourceAndModels.size() == 2 && source.size() == 2)
+                article.setDiscountModels(KXOrderSource(source.at(0).toInt(), source.at(1).toInt()),
+                                          int(number(sourceAndModels.at(1))));
+        }
         article.setProductImageFXsGray(element.attribute(QStringLiteral("gray")) == QLatin1String("1"));
         const QStringList printSize = element.attribute(QStringLiteral("printsize")).split(QLatin1Char('x'));
         if (printSize.size() == 2)

@@ -32,6 +32,8 @@
 // first (papertypes="1,2": glossy, matt; see KXFotoPaperType). A group may
 // limit the amount of one position (maxorderitems="99"; 1000 unless set).
 // An add-on may be made for some products only (addonfor="2001,2002").
+// Discount models by order source (input source/delivery type):
+// discountmodels="0/1:1024 0/0:512" (see KXArticle::hasDiscountModel).
 // Payment and shipment methods and stores: KXOrderOffers.
 class KXArticleCatalogue : public KXSingleton<KXArticleCatalogue>
 {

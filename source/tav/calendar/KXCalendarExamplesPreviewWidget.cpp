@@ -81,9 +81,9 @@ bool KXCalendarExamplesPreviewWidget::isPortraitOrQuadratic() const
     return size.width() / size.height() <= 1.0;
 }
 
-QSizeF KXCalendarExamplesPreviewWidget::optimumIconSize(int height) const
+QSizeF KXCalendarExamplesPreviewWidget::optimumIconSize(int base) const
 {
-    return myArticle.optimumIconSizeSinglePage(height);
+    return QSizeF(myArticle.optimumIconSize(base));
 }
 
 // Layout

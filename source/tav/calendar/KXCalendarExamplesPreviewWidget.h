@@ -98,7 +98,7 @@ private:
     void updateMainPreview();
     void updatePreviewToolTip();
     void showControlPanel();
-    QSizeF optimumIconSize(int height) const;
+    QSizeF optimumIconSize(int base) const;
 
     QScrollArea* myControlPanel = nullptr;
     QButtonGroup* myButtonGroup;

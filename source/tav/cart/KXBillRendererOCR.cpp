@@ -128,7 +128,7 @@ QStringList KXBillRendererOCR::describeProduct(const KXOCRBillPosition& position
 {
     QStringList lines;
     const KXMoney price = position.price();
-    if (position.isFotoBasePackage()) {
+    if (isFotoBasePackageArticle(position.articleId())) {
         if (position.discountLevel() == 1)
             lines << KXBillRendererTextResource::text(KXBillRendererTextResource::FOTOPACK_BASEPRICE, -1)
                          .arg(position.maxNumberOfFotos())
@@ -160,9 +160,8 @@ QStringList KXBillRendererOCR::describeAddOns(const KXOCRBillPosition& position,
         const KXArticle article = KXArticle::createFromArticleId(part.articleId());
         if (!article.isValid())
             continue;
-        // The photos beyond a base package are priced as a part of the
-        // package's own article.
-        if (position.isFotoBasePackage() && part.articleId() == position.articleId())
+        // The photos beyond a base package are a part of a base-package article.
+        if (isFotoBasePackageArticle(part.articleId()))
             lines << formatPart(part.quantity(),
                                 KXBillRendererTextResource::text(KXBillRendererTextResource::FOTOPACK_ADDITIONAL_FOTOS, -1),
                                 part.price(), true);
@@ -170,6 +169,12 @@ QStringList KXBillRendererOCR::describeAddOns(const KXOCRBillPosition& position,
             lines << createAddOnDescriptionString(projectItem, article, part.price(), part.quantity());
     }
     return lines;
+}
+
+bool KXBillRendererOCR::isFotoBasePackageArticle(int articleId) const
+{
+    return KXArticle::createFromArticleId(articleId).hasDiscountModel(myResult.apmStatus().orderSource(),
+                                                                      DISCOUNT_MODEL_FOTO_BASE_PACKAGE);
 }
 
 KXOCRBillPositionPartList KXBillRendererOCR::orderParts(const KXOCRBillPosition& position) const

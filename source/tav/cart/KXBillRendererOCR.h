@@ -56,5 +56,7 @@ public:
     static bool ocrBillPositionLessThan(const KXOCRBillPosition& left, const KXOCRBillPosition& right);
 
 private:
+    // The article is priced as a photo base package for the result's order source.
+    bool isFotoBasePackageArticle(int articleId) const;
     KXOrderCalculationResult myResult;
 };

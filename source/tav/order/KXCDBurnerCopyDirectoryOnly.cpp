@@ -30,6 +30,7 @@ QString KXCDBurnerCopyDirectoryOnly::targetFolder(const QString& isoFile)
 
 bool KXCDBurnerCopyDirectoryOnly::buildIsoImage(const QString& sourceDir, const QString& isoFile)
 {
+    // As every burner: no code of an earlier attempt names this one's failure.
     setError(0);
     // Only a folder made from an image path is ever replaced: any other
     // path (also one ending in ".ISO") is used as it is, and only when

@@ -98,7 +98,9 @@ void KXCDBurnerLinux::processBurnerList()
         // burner per name offered. The drive of $CDR_DEVICE carries its own
         // name and is offered beside the same drive found in the scan.
         const bool known = KXCDBurner::list().contains(drive->externalName());
-        if (known || !drive->checkCapabilities() || !drive->isBurner() || !drive->hasDriver()) {
+        if (!known)
+            drive->checkCapabilities();
+        if (known || !drive->isBurner() || !drive->hasDriver()) {
             delete drive;
             continue;
         }

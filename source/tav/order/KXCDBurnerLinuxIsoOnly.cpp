@@ -54,6 +54,9 @@ bool KXCDBurnerLinuxIsoOnly::buildIsoImage(const QString& sourceDir, const QStri
 
 bool KXCDBurnerLinuxIsoOnly::generateIsoImage(const QString& sourceDir, const QString& isoFile)
 {
+    // Each image starts without a code: a drive keeps its object for the
+    // whole program, and a failed image must not be reported as the disc
+    // too small that an earlier order's burn found.
     setError(0);
     emit beginAction(2);
     // Written beside the image and moved over it only when complete: a

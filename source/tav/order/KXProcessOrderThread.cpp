@@ -449,7 +449,11 @@ bool KXProcessOrderThread::prepareOrder(const KXOCRBill& bill)
 {
     KXOptimizer* optimizer = createOptimizer();
     if (isDiscInput()) {
-        const QString name = QString::number(bill.shippingGroupId().value());
+        // Named as the cart's group for transmission, the group the disc's
+        // order text names too.
+        KXShippingGroupId group;
+        inGuiThread([&group] { group = KXOrderGroup::instance()->shippingGroupIdForTransmission(); });
+        const QString name = QString::number(group.value());
         QDir folder = tempDir();
         if (!folder.mkpath(name) || !folder.cd(name))
             return false;
@@ -673,6 +677,9 @@ bool KXProcessOrderThread::orderFinish(const KXShippingGroupId& group)
             KXOrderGroup::instance()->setOrderId(group, KXOrderId(orderId));
             KXOrderGroup::instance()->setDepositFormUrl(group, QUrl(depositUrl));
         });
+        // Only a finished order asks for its payment: an attempt that
+        // failed would have the customer pay for an order that the run
+        // then reports as not placed, and a retry would ask a second time.
         if (!startUrl.isEmpty() && result.isSuccess()) {
             myPaymentPending = true;
             emit startFormBasedPayment(startUrl, successUrl, failureUrl, true, true);

@@ -290,10 +290,8 @@ QImage KXOrderListModel::icon(KXOrderItem* position) const
     auto* print = position ? qobject_cast<KXItemFoto*>(position->orderedItem()) : nullptr;
     if (!print || !mySettings)
         return QImage();
-    // The photo keeps its proportions within the square icon.
-    const QSize square = mySettings->iconSize();
-    const QSize pixels = print->size();
-    const QSize size = pixels.isEmpty() ? square : pixels.scaled(square, Qt::KeepAspectRatio);
+    // The photo cache fits the photo into the square icon, keeping its proportions.
+    const QSize size = mySettings->iconSize();
     int cacheHint = 0;
     QImage image = KXFotoAccess::drawable(print->foto(), size, ICON_PRIORITY, ICON_CACHING, &cacheHint).image();
     if (!image.isNull() && cacheHint == CACHE_HINT_ASK_AGAIN)

@@ -33,8 +33,8 @@ public:
 
     // The project's file, fixed at the first call.
     QFileInfo fileInPreparationDir() const;
-    // The part is written even when saving failed: its size is then that
-    // of whatever lies there.
+    // The "metafile" part, only for a copy that was written: a part for a
+    // copy that could not be saved would name a file production cannot find.
     void buildXTCICommon(QDomElement& element, int* orderPartId) const;
 
 private:

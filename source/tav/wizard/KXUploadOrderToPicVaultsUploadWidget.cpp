@@ -112,7 +112,9 @@ void KXUploadOrderToPicVaultsUploadWidget::doUpload()
     if (KXKeyAccount::instance()->isGeneric())
         photoDatabase()->handleKeyAccountChanged(KXKeyAccount::instance()->keyAccountId());
     QHash<KXModel*, KXOrderProjectInfo> projects;
-    // Photo prints per order id, in the order the ids first appear.
+    // Photo prints per order id, in the order the ids first appear: one
+    // upload under the last item's id would file the photos of another
+    // shipping group's order under an order they do not belong to.
     QList<KXOrderId> photoOrders;
     QHash<QString, KXFotoList> photosByOrder;
     const KXOrderGroup* cart = KXOrderGroup::instance();

@@ -74,3 +74,26 @@ TEST(FotoAccess, APhotoWrittenAnewHasItsNewSize)
     ASSERT_TRUE(wide.scaled(20, 50).save(foto.path(), "JPG"));
     EXPECT_EQ(KXFotoAccess::preferredSize(foto, 0, true), QSizeF(20, 50));
 }
+
+// The photo cache fits a photo into the size asked for, keeping its
+// proportions: a square icon of a landscape or portrait photo is not
+// stretched.
+TEST(FotoAccess, ADrawableFitsThePhotoIntoTheSizeKeepingItsProportions)
+{
+    QTemporaryDir folder;
+    const KXFoto wide(folder.filePath(QStringLiteral("wide.png")));
+    const KXFoto tall(folder.filePath(QStringLiteral("tall.png")));
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(wide.path(), "PNG"));
+    ASSERT_TRUE(image.scaled(40, 60).save(tall.path(), "PNG"));
+    const struct
+    {
+        KXFoto foto;
+        QSize box;
+        QSize drawn;
+    } cases[] = {{wide, {120, 120}, {120, 80}}, {tall, {120, 120}, {80, 120}}, {wide, {30, 20}, {30, 20}},
+                 {tall, {500, 90}, {60, 90}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KXFotoAccess::drawable(c.foto, c.box, 2, 13, nullptr).image().size(), c.drawn) << c.box.width();
+}

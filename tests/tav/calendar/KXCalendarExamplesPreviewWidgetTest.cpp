@@ -137,6 +137,44 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KXCalendarExamplesColumnsTest,
                                            ShapeCase{"Square", {297, 297}, 4}, ShapeCase{"Landscape", {420, 297}, 2}),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
+struct IconCase
+{
+    const char* name;
+    QSizeF printSize;
+    int base;
+};
+
+void PrintTo(const IconCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KXCalendarExamplesIconTest : public KXCalendarExamplesPreviewWidgetTest,
+                                   public ::testing::WithParamInterface<IconCase>
+{
+};
+
+// Each small preview is the article's icon for the base of its shape, its
+// longer side the base, within the button's minimum width (base + 6); the
+// drop shadow adds 6 on every side.
+TEST_P(KXCalendarExamplesIconTest, SmallPreviewsAreTheArticlesIconForTheBaseOfItsShape)
+{
+    const KXArticle article = calendarArticle(GetParam().printSize, 13, 13, 0);
+    configure(article);
+    deliverOutstandingPreviews();
+    const QSize icon = article.optimumIconSize(GetParam().base);
+    ASSERT_LE(icon.width(), GetParam().base);
+    for (QToolButton* button : smallPreviews()) {
+        EXPECT_EQ(button->iconSize(), icon + QSize(12, 12));
+        EXPECT_EQ(button->minimumWidth(), GetParam().base + 6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KXCalendarExamplesIconTest,
+                         ::testing::Values(IconCase{"Portrait", {297, 420}, 70}, IconCase{"Square", {297, 297}, 70},
+                                           IconCase{"Landscape", {420, 297}, 80}),
+                         [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
 struct PageCountCase
 {
     int minPages;

@@ -1,3 +1,4 @@
+#include "KXArticleCatalogue.h"
 #include "KXBillRendererOCR.h"
 #include "KXCartFixture.h"
 #include "KXItemPrintFun.h"
@@ -219,3 +220,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BillInjectionCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+struct BasePackageCase
+{
+    const char* name;
+    bool articleIsBasePackage; // for the result's order source
+    int positionModel;         // the flag the bill position carries
+    bool basePrice;            // "Grundpreis bis 30 Fotos"
+    bool additionalFotos;      // "12x weitere Fotos"
+};
+void PrintTo(const BasePackageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class ServerBillBasePackage : public ServerBill, public ::testing::WithParamInterface<BasePackageCase>
+{
+};
+}
+
+// The base-package lines follow the article's discount model for the
+// result's order source, not the flag of the bill position.
+TEST_P(ServerBillBasePackage, LinesFollowTheArticlesDiscountModel)
+{
+    KXArticle prints = KXArticleCatalogue::instance()->article(5001);
+    if (GetParam().articleIsBasePackage)
+        prints.setDiscountModels(KXOrderSource::onlineMailOrder(), 1024);
+    // Another order source's model changes nothing.
+    prints.setDiscountModels(KXOrderSource(1, 0), 1024);
+    KXArticleCatalogue::instance()->add(prints);
+    KXOrderItem* print = fixture.add(5001, 40);
+    ASSERT_TRUE(print);
+    KXOCRBillPosition billPosition = position(print, 0, KXMoney(990));
+    billPosition.setDiscount(GetParam().positionModel, 1, 30);
+    billPosition.setOrderParts({KXOCRBillPositionPart(5001, 12, KXMoney(15))});
+
+    const QString text = plainText(KXBillRendererOCR().createAddOnsDescriptionString(billPosition, print));
+
+    EXPECT_EQ(text.contains(QStringLiteral("Grundpreis bis 30 Fotos")), GetParam().basePrice) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("12x weitere Fotos")), GetParam().additionalFotos) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ServerBillBasePackage,
+    ::testing::Values(BasePackageCase{"ArticleOnly", true, 0, true, true},
+                      BasePackageCase{"ArticleAndFlag", true, 1024, true, true},
+                      BasePackageCase{"FlagOnly", false, 1024, false, false}),
+    [](const ::testing::TestParamInfo<BasePackageCase>& info) { return std::string(info.param.name); });

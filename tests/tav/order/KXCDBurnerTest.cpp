@@ -21,7 +21,8 @@ namespace {
 const QString DRIVE = QStringLiteral("/dev/fake-writer");
 const char* const FAKE_VARIABLES[] = {"FAKE_WODIM_LOG", "FAKE_WODIM_DEVICES", "FAKE_WODIM_MAXSPEED",
                                       "FAKE_WODIM_WRITES", "FAKE_WODIM_BUP", "FAKE_WODIM_TESTWRITE",
-                                      "FAKE_WODIM_MODES", "FAKE_WODIM_CHECKDRIVE", "FAKE_WODIM_BURN"};
+                                      "FAKE_WODIM_MODES", "FAKE_WODIM_CHECKDRIVE", "FAKE_WODIM_BURN",
+                                      "FAKE_WODIM_PRCAP"};
 
 // Puts the stand-in "wodim" first on PATH, names the drive through
 // $CDR_DEVICE and scans an empty device folder, never /dev.
@@ -179,6 +180,8 @@ TEST_P(FakeWodimQualification, OnlyADriveThatWritesCDsAndIsDrivableIsRegistered)
 INSTANTIATE_TEST_SUITE_P(Answers, FakeWodimQualification,
                          ::testing::Values(QualificationCase{"FAKE_WODIM_BURN", "ok", true},
                                            QualificationCase{"FAKE_WODIM_WRITES", "no", false},
+                                           // What the lines say decides, not how the run ended.
+                                           QualificationCase{"FAKE_WODIM_PRCAP", "fail", true},
                                            QualificationCase{"FAKE_WODIM_CHECKDRIVE", "fail", false}));
 
 // One burner per offered name: the tool lists every drive it knows for
@@ -231,6 +234,19 @@ TEST_F(FakeWodim, AFailedRunAfterACapacityFailureShowsTheGeneralText)
     EXPECT_EQ(drive->lastErrorMessage(),
               QStringLiteral("<qt>CD-Brennen fehlgeschlagen.<br>Falls das Problem bestehen bleibt erzeugen Sie bitte "
                              "eine ISO-Datei,<br>und schreiben das Image direkt (nicht als Datei) auf eine CD.</qt>"));
+}
+
+// A drive lives as long as the program: the image of a later order that
+// cannot be built is not reported as the disc too small for an earlier one.
+TEST_F(FakeWodim, AFailedImageAfterACapacityFailureShowsTheGeneralText)
+{
+    KXCDBurnerLinux* drive = scannedDrive();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_FALSE(drive->burnCD(image(734000200, QStringLiteral("big.iso")), false));
+    ASSERT_EQ(drive->lastError(), 8);
+    EXPECT_FALSE(drive->buildIsoImage(bin.filePath(QStringLiteral("no-such-order")), bin.filePath(QStringLiteral("o.iso"))));
+    EXPECT_EQ(drive->lastError(), 0);
+    EXPECT_FALSE(drive->lastErrorMessage().contains(QStringLiteral("Speicherkapazität")));
 }
 
 struct BurnCommandCase

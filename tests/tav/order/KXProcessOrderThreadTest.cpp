@@ -345,6 +345,48 @@ TEST_F(OrderRun, ThreeGroupsAreDeclaredUploadedAndFinishedAsOneFamily)
         EXPECT_FALSE(KXCartFixture::cart()->isFormPaymentCompleted(KXShippingGroupId(group))) << group;
 }
 
+namespace {
+struct DiscFolderCase
+{
+    const char* name;
+    bool threeGroups;
+    QString folder;
+};
+void PrintTo(const DiscFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+}
+
+class DiscInputFolders : public OrderRun, public ::testing::WithParamInterface<DiscFolderCase>
+{
+};
+
+// An order handed in on a disc prepares its bills in the sub-folder named
+// after the cart's shipping group for transmission: the one group of the
+// cart, or 0 for a cart of several.
+TEST_P(DiscInputFolders, BillsArePreparedInTheFolderOfTheGroupForTransmission)
+{
+    status.setOrderSource(KXOrderSource(1, 1));
+    worker.setAPMStatus(status);
+    if (GetParam().threeGroups)
+        fillThreeGroups();
+    else
+        fillOneSavedGroup();
+    const QDir preparation(KXImageDiskHandling::instance()->preparationDirectory().absolutePath());
+
+    run();
+
+    const QStringList folders = preparation.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(folders, QStringList{GetParam().folder});
+    EXPECT_FALSE(QDir(preparation.filePath(GetParam().folder)).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Carts, DiscInputFolders,
+                         ::testing::Values(DiscFolderCase{"OneGroup", false, QStringLiteral("2")},
+                                           DiscFolderCase{"ThreeGroups", true, QStringLiteral("0")}),
+                         [](const ::testing::TestParamInfo<DiscFolderCase>& info) { return std::string(info.param.name); });
+
 // A photo that breaks while the run reads it must not stop the run with the
 // photo prints mode's question: the warnings are off from the first task on
 // and on again once the run has ended.
@@ -463,6 +505,29 @@ TEST_F(OrderRun, OnlyAPaymentThatWentThroughMarksItsGroupPaid)
 
     for (int group = 1; group <= 3; ++group)
         EXPECT_TRUE(KXCartFixture::cart()->isFormPaymentCompleted(KXShippingGroupId(group))) << group;
+}
+
+// A finish that failed asks for no payment, even when its answer names a
+// form: the customer would pay for an order the run reports as not placed,
+// and the run would wait for that form.
+TEST_F(OrderRun, AFailedFinishShowsNoPaymentForm)
+{
+    payOnWebForm(true);
+    fillOneSavedGroup();
+    server.failNextFinishes(1, 60, 1, QStringLiteral("Abschluss misslungen"));
+    server.askPaymentWithFailedFinishes(true);
+    QuestionDesk desk(&worker);
+    int forms = 0;
+    QObject::connect(&worker, &KXProcessOrderThread::startFormBasedPayment, &desk, [&forms] { ++forms; },
+                     Qt::QueuedConnection);
+
+    EXPECT_FALSE(run(&desk));
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(forms, 0);
+    ASSERT_EQ(entries(FINISH).size(), 1);
+    EXPECT_EQ(entries(FINISH).first().errorCode, 60);
+    EXPECT_FALSE(transmitted(2));
 }
 
 // The form never answers: a cancel alone ends the wait for it, and the bill

@@ -407,6 +407,7 @@ TEST_F(UploadOfTheCart, HandsProjectsAndPhotoOrdersOverOnce)
             EXPECT_EQ(upload.orderId, QStringLiteral("A-100"));
         }
     }
+    // Each photo is filed under its own group's order, not all under the last one.
     EXPECT_EQ(photoOrders.value(QStringLiteral("A-200")), sha256Of(red));
     EXPECT_EQ(photoOrders.value(QStringLiteral("A-300")), sha256Of(blue));
     ASSERT_EQ(projects.keys(), (QList<int>{0, 1}));
