@@ -264,9 +264,15 @@ TEST_F(AreaPosition, ZoomOfTheWheelLogsTheLevelsAndZoomsTheContentAsOneStep)
     canvas->resize(800, 600);
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
-    QGraphicsItem* item = canvas->graphicsItem(a);
-    ASSERT_TRUE(item);
-    const QPoint over = canvas->mapFromScene(item->sceneBoundingRect().center());
+    // Once the canvas has laid out its pages, the photo lies under that point.
+    QPoint over;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QGraphicsItem* item = canvas->graphicsItem(a);
+        if (!item)
+            return false;
+        over = canvas->mapFromScene(item->sceneBoundingRect().center());
+        return canvas->viewport()->rect().contains(over) && canvas->fotoAreaAt(canvas->mapToScene(over)) == a;
+    }));
     QWheelEvent wheel(QPointF(over), QPointF(canvas->viewport()->mapToGlobal(over)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(canvas->viewport(), &wheel);
