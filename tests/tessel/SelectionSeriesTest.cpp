@@ -1,5 +1,6 @@
 #include "data/IdentifierDigest.h"
 #include "data/TypedIdentifier.h"
+#include "statistics/Combinations.h"
 #include "vision/FeaturePrintSimilarity.h"
 #include "vision/MobileNetFeaturePrint.h"
 #include "vision/SeriesDetector.h"
@@ -228,6 +229,36 @@ INSTANTIATE_TEST_SUITE_P(Randomised, SeriesOfGroups,
                                                           Groups{{60, 4, 200, 3, 70}, 0.98},
                                                           Groups{{100, 100}, 0.1}, Groups{{17, 18, 200}, 0.8},
                                                           Groups{{40, 50, 60, 45, 55}, 0.97})));
+
+// The candidate pairs are every window's pairs as Combinations of two
+// gives them, window after window; the detector's own loops must agree.
+TEST(SeriesDetection, CandidatePairsAreEachWindowsCombinationsOfTwo)
+{
+    const std::vector<int64_t> times{9, 5, 7, 5, 9, 12, 9, 7};
+    std::vector<Photo> photos;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        photos.push_back({make<MediaId>(std::u16string(1, char16_t(u'a' + i))), times[i], nullptr});
+    std::vector<ClusterItem<const Photo*>> items;
+    for (const Photo& photo : photos)
+        items.push_back({&photo, nullptr});
+    // Groups of equal times in ascending time, input order inside.
+    std::map<int64_t, std::vector<ClusterItem<const Photo*>*>> groups;
+    for (auto& item : items)
+        groups[item.value->timestamp].push_back(&item);
+    std::vector<std::vector<ClusterItem<const Photo*>*>> ordered;
+    for (auto& [time, members] : groups)
+        ordered.push_back(members);
+    std::vector<Detector::Pair> expected;
+    for (std::size_t g = 0; g + 1 < ordered.size(); ++g) {
+        std::vector<ClusterItem<const Photo*>*> window = ordered[g];
+        window.insert(window.end(), ordered[g + 1].begin(), ordered[g + 1].end());
+        Combinations<ClusterItem<const Photo*>*> pairs(window, 2, false);
+        for (std::vector<ClusterItem<const Photo*>*> pair; pairs.next(pair);)
+            expected.emplace_back(pair[0], pair[1]);
+    }
+    ASSERT_EQ(expected.size(), 6u + 10u + 6u);
+    EXPECT_EQ(detector().generateNeighboursByTimestamp(items), expected);
+}
 
 TEST(SeriesDetection, SimilarPairsInTheirCandidateOrder)
 {

@@ -15,10 +15,16 @@ namespace {
 const double HALF_SHARP_DETAIL = 0.12;
 // Mean brightness (0..255) of a well exposed photo, and the distances below
 // and above it at which the brightness alone makes the photo worthless
-// (a photo too bright has lost more: its light parts are gone).
+// (a photo too bright has lost more: its light parts are gone). A bright
+// scene (a sunny sky over light ground) lies a little above the middle
+// without having lost anything, and shot again a stop darker it looks
+// worse, not better: up to GOOD_BRIGHTNESS_UP_TO a photo counts as well
+// exposed as at the middle; brighter still, it is worthless at the same
+// brightness as before.
 const double GOOD_BRIGHTNESS = 120.0;
+const double GOOD_BRIGHTNESS_UP_TO = 145.0;
 const double WORTHLESS_DARKER = 110.0;
-const double WORTHLESS_BRIGHTER = 95.0;
+const double WORTHLESS_BRIGHTER = 95.0 - (GOOD_BRIGHTNESS_UP_TO - GOOD_BRIGHTNESS);
 // Brightness at or above which a pixel is burnt out (also when two of its
 // channels are), at or below which black.
 const int BURNT = 250;
@@ -195,8 +201,9 @@ KXPhotoQuality KXPhotoQuality::measure(const QImage& image)
     const double meanBrightness = brightness / pixels;
     const double brightnessSpread =
         std::sqrt(std::max(0.0, brightnessSquares / pixels - meanBrightness * meanBrightness));
-    const double off = (meanBrightness - GOOD_BRIGHTNESS)
-                       / (meanBrightness < GOOD_BRIGHTNESS ? WORTHLESS_DARKER : WORTHLESS_BRIGHTER);
+    const double off = meanBrightness < GOOD_BRIGHTNESS
+                           ? (GOOD_BRIGHTNESS - meanBrightness) / WORTHLESS_DARKER
+                           : std::max(0.0, meanBrightness - GOOD_BRIGHTNESS_UP_TO) / WORTHLESS_BRIGHTER;
     const double burntShare = burnt / pixels;
     const double blackShare = black / pixels;
     quality.myExposure = clamped(1.0 - off * off) * clamped(1.0 - 2.0 * std::max(0.0, burntShare - ALLOWED_BURNT))

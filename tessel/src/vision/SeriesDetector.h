@@ -56,6 +56,12 @@ public:
     // every pair of a window's items is a candidate, earlier position first.
     // A pair inside one group is visited once per window that holds it.
     // Only these pairs are ever formed; one timestamp alone gives none.
+    // The pairs of a window are exactly Combinations(window, 2, false), in
+    // its lexicographic order, but formed by two index loops here and in the
+    // joins below rather than taken from that sequence: it copies every
+    // choice into a new list, and a window of a long burst shot within one
+    // second holds hundreds of photos and tens of thousands of pairs, most
+    // of which the joins rule out without forming them at all.
     template <class Visit>
     void forEachNeighbourPair(std::vector<ClusterItem<T>>& items, Visit&& visit) const
     {

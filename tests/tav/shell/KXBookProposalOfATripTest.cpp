@@ -33,6 +33,8 @@ struct Trip
     const char* name;
     int days;
     int momentsADay;
+    // Each retake of a moment: its exposure in stops below the sharp shot, 0 for a blurred one.
+    QVector<double> retakes;
 };
 
 const QSize TRIP_SHOT(1800, 1350);
@@ -45,6 +47,8 @@ struct TripPhoto
     int day;
     int moment; // numbered through the trip
     Shot shot;
+    double stops = 0;  // of a dark shot
+    int index = 0;     // of the shot in its moment, 0 the sharp one
 };
 
 QVector<TripPhoto> tripPhotos(const Trip& trip)
@@ -52,25 +56,27 @@ QVector<TripPhoto> tripPhotos(const Trip& trip)
     QVector<TripPhoto> photos;
     for (int day = 0; day < trip.days; ++day)
         for (int moment = 0; moment < trip.momentsADay; ++moment)
-            for (Shot shot : {Shot::Sharp, Shot::Blurred, Shot::Dark})
-                photos << TripPhoto{QStringLiteral("IMG_%1_%2_%3.jpg").arg(day).arg(moment).arg(int(shot)), day,
-                                    day * trip.momentsADay + moment, shot};
+            for (int k = 0; k <= trip.retakes.size(); ++k) {
+                const Shot shot = k == 0 ? Shot::Sharp : trip.retakes.at(k - 1) == 0 ? Shot::Blurred : Shot::Dark;
+                photos << TripPhoto{QStringLiteral("IMG_%1_%2_%3.jpg").arg(day).arg(moment).arg(k), day,
+                                    day * trip.momentsADay + moment, shot, k == 0 ? 0.0 : trip.retakes.at(k - 1), k};
+            }
     return photos;
 }
 
 // Writes the photo with its capture time as the file's time (no EXIF). The
-// sharp shot is the first, second or third of its moment in turn.
-void writeTripPhoto(const QDir& folder, const TripPhoto& photo, int momentsADay)
+// sharp shot is the first, second or third (or later) of its moment in turn.
+void writeTripPhoto(const QDir& folder, const TripPhoto& photo, int momentsADay, int shots)
 {
     const QImage sharp = KXScenePictures::scene(KXScenePictures::dayOf(unsigned(photo.day)),
                                                 unsigned(1000 + photo.moment), TRIP_SHOT);
     const QImage picture = photo.shot == Shot::Sharp     ? sharp
                            : photo.shot == Shot::Blurred ? KXScenePictures::blurred(sharp, 10)
-                                                         : KXScenePictures::exposed(sharp, -3.5);
+                                                         : KXScenePictures::exposed(sharp, photo.stops);
     const QString path = folder.filePath(photo.name);
     picture.save(path, "JPEG", 88);
     const QDateTime taken = QDateTime(QDate(2024, 7, 10 + photo.day), QTime(9, 0), Qt::UTC)
-                                .addSecs(qint64(photo.moment % momentsADay) * 50 * 60 + (int(photo.shot) + photo.moment) % 3);
+                                .addSecs(qint64(photo.moment % momentsADay) * 50 * 60 + (photo.index + photo.moment) % shots);
     QFile file(path);
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(taken, QFileDevice::FileModificationTime);
@@ -119,7 +125,7 @@ TEST_P(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoubl
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
     const QVector<TripPhoto> photos = tripPhotos(trip);
     QtConcurrent::blockingMap(photos, [&folder, &trip](const TripPhoto& photo) {
-        writeTripPhoto(folder, photo, trip.momentsADay);
+        writeTripPhoto(folder, photo, trip.momentsADay, trip.retakes.size() + 1);
     });
     QHash<QString, TripPhoto> byName;
     for (const TripPhoto& photo : photos)
@@ -173,7 +179,7 @@ TEST_P(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoubl
     EXPECT_EQ(days.size(), trip.days);
     EXPECT_EQ(spoilt, 0) << spoilt << " of " << count << " photos are blurred or dark";
     for (int moment : moments) {
-        const TripPhoto& sharp = photos.at(moment * 3);
+        const TripPhoto& sharp = photos.at(moment * (trip.retakes.size() + 1));
         EXPECT_TRUE(shown.contains(sharp.name)) << "moment " << moment << " without its sharp shot";
     }
     // About as many photos as moments: not nearly every file.
@@ -182,7 +188,11 @@ TEST_P(BookProposalOfATrip, ShowsEveryDayAndEachMomentByItsSharpShotOnceOnADoubl
 }
 
 // Forty moments fill the book's 24 pages; twenty do not, and the book takes
-// no second shot to fill them.
+// no second shot to fill them. Shot again a stop or two darker, a moment of
+// a bright day is still shown by its first, well exposed shot.
 INSTANTIATE_TEST_SUITE_P(Trips, BookProposalOfATrip,
-                         ::testing::Values(Trip{"FiveDaysOfEightMoments", 5, 8}, Trip{"FourDaysOfFiveMoments", 4, 5}),
+                         ::testing::Values(Trip{"FiveDaysOfEightMoments", 5, 8, {0, -3.5}},
+                                           Trip{"FourDaysOfFiveMoments", 4, 5, {0, -3.5}},
+                                           Trip{"TenDaysOfFiveMomentsShotAgainDarker", 10, 5, {-1, -2}},
+                                           Trip{"TenDaysOfFourMomentsShotAgainALittleDarker", 10, 4, {-0.7, -1.4}}),
                          [](const ::testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
