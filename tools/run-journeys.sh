@@ -7,7 +7,7 @@
 # The output folder (default <build folder>/journeys) gets one folder per
 # journey with its pictures, tav's log and the journey's own output
 # (journey.out). KX_JOURNEY_JOBS sets how many run at once (default: one per
-# three cores, at least two); KX_JOURNEY_SECONDS caps one journey (900). A
+# three cores, at least four); KX_JOURNEY_SECONDS caps one journey (900). A
 # journey that fails beside the others runs once more alone (below).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,7 +17,8 @@ shift $(( $# >= 2 ? 2 : 1 ))
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 cores="$(nproc)"
-jobs="${KX_JOURNEY_JOBS:-$(( cores / 3 > 2 ? cores / 3 : 2 ))}"
+# Journeys mostly wait for the program: even two cores carry four at once.
+jobs="${KX_JOURNEY_JOBS:-$(( cores / 3 > 4 ? cores / 3 : 4 ))}"
 cap="${KX_JOURNEY_SECONDS:-900}"
 
 names=("$@")
