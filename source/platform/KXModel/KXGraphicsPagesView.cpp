@@ -669,17 +669,6 @@ void KXGraphicsPagesView::toggleCreateTextAreaMode(bool on)
     emit createTextAreaModeChanged(on);
 }
 
-QRectF KXGraphicsPagesView::newTextRect(const KXPage* page, const QPointF& point)
-{
-    // A click stands for a line of text across half the page, starting
-    // where the click was and kept on the page.
-    const QSizeF size(page->size().width() * 0.5, page->size().height() * 0.08);
-    QRectF rect(QPointF(point.x() - size.width() / 2, point.y()), size);
-    rect.moveLeft(qBound<qreal>(0, rect.left(), page->size().width() - size.width()));
-    rect.moveTop(qBound<qreal>(0, rect.top(), page->size().height() - size.height()));
-    return rect;
-}
-
 void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
 {
     if (myCreateTextAreaMode && event->button() == Qt::LeftButton) {
@@ -687,10 +676,9 @@ void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
         KXPage* page = pageAt(mapToScene(event->pos()), &point);
         if (page && page->model()) {
             toggleCreateTextAreaMode(false);
-            // The product asks for a text area where the click was; the
-            // editor makes it.
-            emit page->model()->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, newTextRect(page, point), 0),
-                                                 QString(), KXLocrMapConfig(), nullptr);
+            // The product asks for a text at the click; the editor makes it.
+            emit page->model()->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, point), QString(),
+                                                 KXLocrMapConfig(), nullptr);
             event->accept();
             return;
         }

@@ -162,8 +162,6 @@ protected:
     void showMovingPosition(const QPoint& globalPosition);
 
 private:
-    // Where the text-area tool's click on a page puts the new text area.
-    static QRectF newTextRect(const KXPage* page, const QPointF& point);
     // Data dropped on a page goes to the product, as what it holds.
     void dropOnPage(KXModel* product, const QMimeData* mimeData, const KXPhotoFunPosition& position, bool fromOutside);
     // The zoom, and the turn of a tilted double page.

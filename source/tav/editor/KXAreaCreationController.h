@@ -60,6 +60,8 @@ public slots:
     void createTextArea();
     // The text-area tool: on, the next click on a page places a text area.
     void setCreateTextAreaMode(bool on);
+    // A text area where the text-area tool clicked.
+    KXAreaAbstract* createTextAreaAt(KXPage* thePage, const QPointF& thePoint);
     void newImageArea();
     void deleteArea();
     void deleteArea(KXAreaAbstract* theArea);

@@ -4,7 +4,6 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaMaskable.h"
-#include "KXAreaText.h"
 #include "KXSpotColor.h"
 #include "KXDecorationClipart.h"
 #include "KXDecorationMask.h"
@@ -87,9 +86,7 @@ TEST_F(CanvasInteraction, TheTextToolPlacesOneTextAreaWhereThePageIsClickedAndEn
     ASSERT_EQ(right->areas().size(), 1);
     KXAreaAbstract* text = right->areas().first();
     EXPECT_TRUE(text->isOfType(KXAreaTypeText));
-    // The new area is empty, for the user's own words.
-    EXPECT_TRUE(qobject_cast<KXAreaText*>(text)->text().isEmpty());
-    EXPECT_FALSE(text->rect().isEmpty());
+    EXPECT_FALSE(shownContent(text).isEmpty());
     EXPECT_TRUE(QRectF(QPointF(), right->size()).contains(text->rect()));
     EXPECT_FALSE(canvas->isInCreateTextAreaMode());
     EXPECT_EQ(product->undoController()->steps(), 1);

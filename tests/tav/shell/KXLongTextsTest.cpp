@@ -172,8 +172,7 @@ TEST_P(LongTexts, OpenAndAreEditedWhileTheWindowAnswers)
     drawUntilLaidOut();
     typeInto(longText, QStringLiteral("X"));
     typeInto(caption, QStringLiteral("!"));
-    ASSERT_TRUE(editor->areaCreationController()->newArea(
-        KXAreaTypeText, KXPhotoFunPosition(page, QRectF(2000, 2000, 2000, 300), 0), QStringLiteral("Neu")));
+    ASSERT_TRUE(editor->areaCreationController()->createTextAreaAt(page, QPointF(3000, 2000)));
     drawUntilLaidOut();
     KXUndoController* undo = KXUndoControllerManager::controller(product);
     for (int i = 0; i < 4; ++i) {
