@@ -46,6 +46,7 @@ void KXProgressDialogController::openProgress(const QString& title, int steps, Q
     myDialog->setMinimumDuration(500);
     myStep = 0;
     myDialog->setValue(0);
+    connect(myDialog.data(), &QProgressDialog::canceled, this, &KXProgressDialogController::processCanceled);
     mySinceAnswered.start();
     openedTitleList() << title;
 }
@@ -118,8 +119,10 @@ void KXProgressDialogController::setProgress(int step)
 
 void KXProgressDialogController::cancel()
 {
-    if (myDialog)
-        myDialog->cancel();
+    if (!myDialog || myDialog->wasCanceled())
+        return;
+    myDialog->cancel();
+    emit processCanceled();
 }
 
 void KXProgressDialogController::advance()

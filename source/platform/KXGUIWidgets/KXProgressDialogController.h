@@ -60,6 +60,9 @@ public slots:
 signals:
     // After each step, so that an observer can react while the work goes on.
     void progressChanged(int step);
+    // The user cancelled the open dialog (its button, or Escape when it
+    // has no button), or cancel() was called.
+    void processCanceled();
 
 private:
     void answer();

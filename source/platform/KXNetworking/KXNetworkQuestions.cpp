@@ -97,11 +97,14 @@ void KXNetworkQuestions::answerProxyLogin(const QList<KXNetworkTransfer*>& waiti
     KXNetworkTransfer* first = waiting.value(0);
     if (!authenticator || !first)
         return;
-    // Without a proxy between, the server itself asked for a proxy's login.
+    // Without a proxy between, the server itself asked for a proxy's login:
+    // it gets one only as a server would. A proxy between is the one the
+    // preferences (or the system) name, wherever it runs: its login is its
+    // own and goes to it alone, so the user is asked for it.
     const bool direct = proxy.hostName().isEmpty();
     const QUrl url = direct ? first->url()
                             : QUrl(QStringLiteral("http://%1:%2").arg(proxy.hostName()).arg(proxy.port()));
-    const bool allowed = direct ? maySendSecretTo(url) : isThisMachine(proxy.hostName());
+    const bool allowed = !direct || maySendSecretTo(url);
     if (!allowed) {
         for (KXNetworkTransfer* transfer : waiting)
             transfer->withholdLogin(addressOf(url));

@@ -1,5 +1,6 @@
 #include "KXBookTemplatesWidget.h"
 
+#include "KXApplicationLocale.h"
 #include "KXContentListView.h"
 #include "KXDesignStyleListView.h"
 #include "KXDesignStyleSelectionControllerAbstract.h"
@@ -8,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QLocale>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -73,7 +73,7 @@ QString KXBookTemplatesWidget::shownName() const
 void KXBookTemplatesWidget::showBookTemplatePages(const KXDesignStyle& theBookTemplate)
 {
     myNameLabel->setText(KXThematicCategoryTranslationRegistry::instance()->translate(
-        theBookTemplate.visibleName(), QLocale().name()));
+        theBookTemplate.visibleName(), KXApplicationLocale::name()));
     myStack->setCurrentIndex(1);
 }
 

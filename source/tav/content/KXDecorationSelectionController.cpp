@@ -104,6 +104,12 @@ KXAbstractDecoration* KXDecorationSelectionController::currentDecoration() const
     return selection && model() ? model()->decorationAt(selection->currentIndex()) : nullptr;
 }
 
+KXContentController::Jig KXDecorationSelectionController::currentJig() const
+{
+    const KXAbstractDecoration* current = currentDecoration();
+    return current ? jigOf(current) : Jig();
+}
+
 bool KXDecorationSelectionController::weAreShowingTheRecycleBin() const
 {
     const KXThematicCategorySet categories = selectedCategories();

@@ -31,6 +31,9 @@ public:
     // The decoration at the view's current index; null when none.
     KXAbstractDecoration* currentDecoration() const;
     bool weAreShowingTheRecycleBin() const override;
+    // The jig at the view's current index, selected or not; null without
+    // a view or a current decoration.
+    Jig currentJig() const override;
 
     // Set once by the tab that shows the pane.
     void setListView(KXDecorationListView* theView);

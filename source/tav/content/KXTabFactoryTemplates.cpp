@@ -41,7 +41,7 @@ KXThematicCategoryComboBox* KXTabFactoryTemplates::createThematicCategoryBoxCssS
     KXTemplateSelectionController* pane = templateSelectionController();
     auto* box = new KXThematicCategoryComboBox(QFlags<KXPseudoThematicCategoryEnum>(128), 0, parent);
     box->setObjectName(QStringLiteral("cssSheetComboBox"));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
     QObject::connect(pane, &KXTemplateSelectionController::availableCssSheetsChanged, box,
                      qOverload<const KXThematicCategorySet&, const KXThematicCategory&>(
                          &KXThematicCategoryComboBox::setThematicCategorySet));

@@ -19,7 +19,7 @@ KXNumberOfFotoAreasComboBox* KXTabFactoryTemplatesLayouts::createNumberOfImageAr
 {
     KXTemplateSelectionController* pane = templateSelectionController();
     auto* box = new KXNumberOfFotoAreasComboBox(parent);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
     QObject::connect(pane, &KXTemplateSelectionController::availableNumberOfImageAreasChanged, box,
                      &KXNumberOfFotoAreasComboBox::setAvailableNumberOfImageAreas);
     QObject::connect(pane, &KXContentController::changeToNumberOfImageAreas, box,

@@ -637,7 +637,10 @@ void KXAreaCreationController::warnIfLastQRCodesGo(const KXAreaAbstractList& are
     if (going.isEmpty())
         return;
     KXAreaAbstractList staying;
-    // Twins are looked for on every page of the product.
+    // Twins are looked for on every page of the product: the design-page
+    // types (mask 0xF03F9) leave out types 2 and 4, the inner pages of a
+    // book here, and a copy left there would be missed: the user would be
+    // told the last copy goes while one stays.
     for (const KXPage* page : model->pages())
         staying << page->findSomeAreas(KXAreaTypeQRCode);
     for (KXAreaAbstract* area : areas)
@@ -764,8 +767,11 @@ KXAreaAbstract* KXAreaCreationController::buildLocrMap(const KXPhotoFunPosition&
 KXAreaAbstract* KXAreaCreationController::newOsmArea()
 {
     KXScene* scene = editor()->currentScene();
+    // The area a map replaces is looked for on the page that takes either
+    // kind of map; a full-page tile map goes to the page that takes one.
     KXPage* target = scene ? scene->firstPageThatCanCreateArea(KXAreaTypeTileMap) : nullptr;
-    KXAreaAbstract* replaced = findAreaToReplaceByMap(target);
+    KXAreaAbstract* replaced =
+        findAreaToReplaceByMap(scene ? scene->firstPageThatCanCreateArea(EITHER_MAP) : nullptr);
     const KXPhotoFunPosition position = mapPosition(target, replaced);
     if (!position.isValid() || !position.page()->model())
         return nullptr;

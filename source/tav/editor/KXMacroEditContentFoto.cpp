@@ -377,6 +377,8 @@ KXFoto KXMacroEditContentFoto::convertVideo(const KXFoto& video, bool& ok) const
     progress.openProgress(QCoreApplication::translate("KXMacroEditContentFoto", "Das Video wird verarbeitet..."),
                           converter.maxProgressFrame(), nullptr, false);
     progress.removeCancelAndCloseButtons();
+    QObject::connect(&progress, &KXProgressDialogController::processCanceled, &converter,
+                     &KXVideoConverter::cancelProcess);
     // Bounded by silence: a conversion that shows no progress for so long
     // is cancelled, a job that has not started by then is given up.
     QElapsedTimer silent;

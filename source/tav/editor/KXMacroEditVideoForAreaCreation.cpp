@@ -48,6 +48,9 @@ bool KXMacroEditVideoForAreaCreation::doCoreAction()
     KXAreaFoto* target = nullptr;
     if (!empty.isEmpty()) {
         target = empty.first();
+        // Filled on the empty area's own page: on the double page's first
+        // usable page, when the area lies on another one, the video would go
+        // to no area (or another) and the edit open on an empty one.
         KXMacroFillEmptyFotoAreas(true, target->page(), target, KXFotoList{myVideo}).execute();
     } else {
         const KXAreaAbstractList created =

@@ -299,7 +299,10 @@ void KXClipartConfigurationWidget::save()
     } else if (maskable && maskable->hasMaskFrame()) {
         registry->saveMaskFrameTemplate(registry->decoration(clipart.designElementID()), configuration);
     } else if (maskable && maskable->hasMask()) {
-        // The mask is kept apart from the area's clipart.
+        // The area's clipart is its masked frame, empty here: the mask is
+        // kept apart from it, so the mask is what is saved (saving the empty
+        // clipart would save no template at all). Without a mask there is
+        // nothing to save.
         registry->saveMaskTemplate(KXConfiguredDecoration(maskable->mask(), configuration));
     }
 }

@@ -6,9 +6,11 @@
 #include "KXNetworkAccessManagerSignalDispatcher.h"
 #include "KXNetworkClient.h"
 #include "KXNetworkQuestions.h"
+#include "KXNetworkTransfer.h"
 #include "KXTestHttpServer.h"
 #include "KXTestHttpsServer.h"
 
+#include <QAuthenticator>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
@@ -202,6 +204,30 @@ TEST_F(NetworkQuestions, AProxyOnThisMachineIsGivenItsLogin)
     ASSERT_EQ(asked.urls.size(), 1);
     EXPECT_EQ(asked.urls.first(), QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())));
     EXPECT_EQ(server.requests().last().header("proxy-authorization"), LOGIN);
+}
+
+// The proxy the preferences name is asked for its login wherever it runs; a
+// server on another machine behind plain http that asks for a proxy's login
+// (no proxy between) gets none.
+TEST_F(NetworkQuestions, AProxyOnAnotherMachineIsAskedForItsLoginAServerAskingForOneIsNot)
+{
+    answerLogins(QStringLiteral("kunde"), QStringLiteral("geheim"));
+    KXNetworkRequest request;
+    request.url = QUrl(QStringLiteral("http://198.51.100.7/xtci"));
+    KXNetworkTransfer throughProxy(request, 60, nullptr, [](const KXNetworkAnswer&) {});
+    QAuthenticator proxyLogin;
+    KXNetworkQuestions::answerProxyLogin(
+        {&throughProxy}, QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.firma.example"), 3128), &proxyLogin);
+    ASSERT_EQ(asked.urls.size(), 1);
+    EXPECT_EQ(asked.urls.first(), QUrl(QStringLiteral("http://proxy.firma.example:3128")));
+    EXPECT_EQ(proxyLogin.user(), QStringLiteral("kunde"));
+    EXPECT_EQ(proxyLogin.password(), QStringLiteral("geheim"));
+
+    KXNetworkTransfer direct(request, 60, nullptr, [](const KXNetworkAnswer&) {});
+    QAuthenticator serverAsked;
+    KXNetworkQuestions::answerProxyLogin({&direct}, QNetworkProxy(QNetworkProxy::NoProxy), &serverAsked);
+    EXPECT_EQ(asked.urls.size(), 1);
+    EXPECT_TRUE(serverAsked.user().isEmpty());
 }
 
 class NetworkCertificates : public ::testing::Test

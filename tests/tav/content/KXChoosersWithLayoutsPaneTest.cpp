@@ -3,6 +3,7 @@
 // answers move the boxes without setting off another round.
 #include "KXEditorSettings.h"
 #include "KXNumberOfFotoAreasComboBox.h"
+#include "KXTabFactoryTemplatesLayouts.h"
 #include "KXTemplateListModel.h"
 #include "KXTemplateSelectionControllerLayouts.h"
 #include "KXTestTemplates.h"
@@ -101,4 +102,18 @@ TEST_F(ChoosersOfTheLayoutsTab, ThePanesCategoryMovesTheBox)
     EXPECT_EQ(pane.selectedCategories(), only(category(TRAVEL)));
     EXPECT_EQ(counts.currentData(Qt::UserRole).toInt(), 2);
     EXPECT_EQ(shownLayouts(pane), QStringList{QStringLiteral("travel-2")});
+}
+
+// The layouts tab's photo-count and style-sheet boxes take no more width
+// than their minimum contents length asks for.
+TEST(ChoosersOfTheLayoutsTabFactory, TheCountAndStyleSheetBoxesAdjustToTheMinimumContentsLength)
+{
+    const KXTabFactoryTemplatesLayouts factory;
+    QWidget parent;
+    const QList<QComboBox*> boxes{factory.createNumberOfImageAreasComboBox(&parent),
+                                  factory.createThematicCategoryBoxCssSheets(&parent)};
+    for (const QComboBox* box : boxes) {
+        EXPECT_EQ(box->parent(), &parent);
+        EXPECT_EQ(box->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLength) << box->metaObject()->className();
+    }
 }

@@ -123,6 +123,20 @@ TEST_F(DecorationPanes, ASelectedRowIsReportedAsDecorationAndJig)
     EXPECT_EQ(cliparts.currentJig().id, currentId(clipartView));
 }
 
+TEST_F(DecorationPanes, TheCurrentJigIsTheOneAtTheCurrentIndexEvenWhenAnotherIsSelected)
+{
+    ASSERT_GT(clipartView.model()->rowCount(), 1);
+    QItemSelectionModel* selection = clipartView.selectionModel();
+    selection->select(clipartView.model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    selection->setCurrentIndex(clipartView.model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    cliparts.checkSelection();
+    EXPECT_EQ(cliparts.currentJig().id, currentId(clipartView));
+    EXPECT_NE(cliparts.currentJig().id, cliparts.selectedJigs().value(0).id);
+
+    Pane withoutView(2);
+    EXPECT_TRUE(withoutView.currentJig().id.isEmpty());
+}
+
 TEST_F(DecorationPanes, ASpotColourOnlyDoublePageOffersSpotColoursWithoutEmbossAndFiltersForLinen)
 {
     scene()->setSpotColorOnly(true);

@@ -382,6 +382,17 @@ TEST(BookTemplatesWidget, TurnsToAtemplatesPagesAndBackWithZurueck)
     EXPECT_EQ(widget.currentPage(), 1) << "a second template stays on the pages";
     EXPECT_EQ(widget.shownName(), QStringLiteral("Urlaub"));
 
+    // A run without a language (the C locale) speaks the program's German,
+    // not the language "C" of no translation; another language its own.
+    const QLocale run;
+    QLocale::setDefault(QLocale::c());
+    widget.showBookTemplatePages(KXDesignStyle(KXDesignElementID(QStringLiteral("130103")), QStringLiteral("Natur")));
+    EXPECT_EQ(widget.shownName(), QStringLiteral("Natur"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    widget.showBookTemplatePages(KXDesignStyle(KXDesignElementID(QStringLiteral("130103")), QStringLiteral("Natur")));
+    EXPECT_EQ(widget.shownName(), QStringLiteral("Nature"));
+    QLocale::setDefault(run);
+
     ASSERT_TRUE(widget.backButton());
     EXPECT_EQ(widget.backButton()->text(), QStringLiteral("Zurück"));
     widget.backButton()->click();

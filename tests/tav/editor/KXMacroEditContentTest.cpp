@@ -292,15 +292,50 @@ TEST_F(ContentEdit, ExplorerVideosWithoutEmptyAreasLandAnEighthOfTheDoublePageAp
     }
 }
 
-TEST_F(ContentEdit, AnExplorerVideoFillsTheFirstEmptyArea)
+// The empty area lies on the right page, the left one (the double page's
+// first usable page) is full: the video still goes into the empty area.
+TEST_F(ContentEdit, AnExplorerVideoFillsTheFirstEmptyAreaOnItsOwnPage)
 {
+    const KXFoto leftPhoto = picture(QStringLiteral("a.png"));
+    KXAreaAbstract* full = photoArea(left, QRectF(100, 100, 300, 200), leftPhoto);
     KXAreaAbstract* empty = area(right, QRectF(100, 100, 320, 240));
     answerFrameDialog(2, false);
 
     editor->dialogController()->editExplorerVideoForAreaCreation(video(QStringLiteral("clip.mp4")));
 
-    EXPECT_EQ(scene->areas().filter(KXAreaTypePhoto).size(), 1);
+    EXPECT_EQ(scene->areas().filter(KXAreaTypePhoto).size(), 2);
     EXPECT_EQ(frameShownBy(empty), 2);
+    EXPECT_EQ(full->foto(), leftPhoto);
+}
+
+// Cancelling the conversion's progress (as its Escape would, were it offered)
+// cancels the conversion: the edit ends without the frame dialog.
+TEST_F(ContentEdit, ACancelledConversionProgressCancelsTheConversion)
+{
+    KXAreaAbstract* strip = photoArea(left, QRectF(100, 100, 320, 240), video(QStringLiteral("clip.avi")));
+    const KXFoto original = strip->foto();
+    answerFrameDialog(4, false);
+    KXOneBusyPoolThread busy;
+    bool cancelled = false;
+    QTimer watch;
+    // The conversion waits in the queue while its progress is cancelled.
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (!cancelled && progress && progress->labelText() == QStringLiteral("Das Video wird verarbeitet...")) {
+                emit progress->canceled();
+                cancelled = true;
+                busy.release();
+            }
+        }
+    });
+    watch.start(10);
+
+    EXPECT_FALSE(KXMacroEditContentFoto(strip).execute());
+
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(dialogPrompts(), 0);
+    EXPECT_EQ(strip->foto(), original);
 }
 
 TEST_F(ContentEdit, AFailedExplorerVideoTakesBackOnlyItsOwnStep)

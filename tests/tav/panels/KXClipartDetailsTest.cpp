@@ -314,6 +314,17 @@ TEST_F(ClipartSaving, ASavedMaskLeavesTheAreaAsItWas)
     EXPECT_EQ(undoSteps(), 0);
 }
 
+TEST_F(ClipartSaving, AnAreaWithNeitherMaskNorMaskedFrameSavesNoTemplate)
+{
+    auto* photo = qobject_cast<KXAreaFoto*>(area(left, {0, 0, 300, 300}));
+    panel->editorSelectionChanged({photo});
+    const QStringList before = QDir(KXDecorationRegistry::userTemplateFolder()).entryList({QStringLiteral("*.xml")});
+    panel->save();
+    EXPECT_EQ(QDir(KXDecorationRegistry::userTemplateFolder()).entryList({QStringLiteral("*.xml")}), before);
+    EXPECT_FALSE(photo->hasMask());
+    EXPECT_EQ(undoSteps(), 0);
+}
+
 // The sections of the photo page follow the one selected photo.
 class FotoDetails : public KXEditorAreaFixture
 {

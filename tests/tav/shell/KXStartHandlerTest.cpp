@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -141,7 +142,8 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     handler->addStartupFiles({path("start.vbk"), path("photos")});
     KXPrestartMode::instance()->setHolding(true);
     handler->scheduleProgramStart();
-    EXPECT_EQ(handler->startTimer()->interval(), 0) << "the first turn of the event loop starts";
+    EXPECT_TRUE(handler->startTimer()->isActive());
+    EXPECT_EQ(handler->startTimer()->interval(), 500) << "the first poll comes 500 ms after scheduling";
     handler->onTimeout();
     EXPECT_TRUE(order.isEmpty());
     EXPECT_TRUE(handler->startTimer()->isActive());
@@ -158,9 +160,9 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     EXPECT_EQ(KXPhotoFunController::instance()->model()->title(), QStringLiteral("Start"));
 }
 
-// The splash goes as soon as the main window is up: one turn of the event
-// loop after the start is scheduled, with nothing waited for.
-TEST_F(StartHandler, TheFirstTurnOfTheEventLoopShowsTheWindowAndEndsTheSplash)
+// The splash goes as soon as the main window is up, at the first poll after
+// the start is scheduled.
+TEST_F(StartHandler, TheFirstPollShowsTheWindowAndEndsTheSplash)
 {
     KXTestMainWindow::build();
     KXMainWindow::instance()->hide();
@@ -170,7 +172,8 @@ TEST_F(StartHandler, TheFirstTurnOfTheEventLoopShowsTheWindowAndEndsTheSplash)
     KXPrestartMode::instance()->setHolding(false);
     KXProgramStartHandler::instance()->scheduleProgramStart();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(KXProgramStartHandler::instance()->started());
+    EXPECT_FALSE(KXProgramStartHandler::instance()->started()) << "nothing starts before the first poll";
+    QTRY_VERIFY(KXProgramStartHandler::instance()->started());
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
     EXPECT_FALSE(splash->isShown());
 }
