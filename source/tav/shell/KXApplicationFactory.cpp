@@ -424,7 +424,7 @@ QWidget* KXApplicationFactory::createToolBox(QWidget* parent)
     auto* folder = new KXButtonLabelFolder(first, [first] { return widthOfAllButtons(first); });
     for (int type : {5, 6, 3, 4, 2, 28})
         folder->addButton(qobject_cast<QToolButton*>(first->widgetForAction(registry->action(type))),
-                          Qt::ToolButtonTextUnderIcon);
+                          Qt::ToolButtonTextOnly);
     QToolBar* second = createToolBar(normal);
     for (QAction* action : registry->actions(54))
         second->addAction(action);
