@@ -4,8 +4,10 @@
 # ("Urlaub.xvbk/data.vbk"), adds a photo area (tool bar "Fotofeld"), looks
 # at it in the preview ("Ansicht > Vorschau", closed again), clicks
 # "In den Warenkorb" in the line under the storyboard (no question about the
-# empty pages: the book has its article's minimum of pages) and chooses "In den Warenkorb legen und speichern" (value 1) in the leave
-# dialog "Editor verlassen". Then it quits with Ctrl+Q, keeps the cart
+# empty pages: the book has its article's minimum of pages), puts the leave
+# dialog "Editor verlassen" off once with "Abbrechen" (the book stays in the
+# editor), then chooses "In den Warenkorb legen und speichern" (value 1) in
+# it. Then it quits with Ctrl+Q, keeps the cart
 # ("Warenkorb speichern" in the question "Achtung"), produces the kept cart
 # with tools/produce as a disc order and starts tav again. It fails unless
 # the log shows the leave line and the cart mode, the project file holds
@@ -65,8 +67,19 @@ click 1211 777 1 2                               # "In den Warenkorb" under the 
 dialog=$(window_named "Editor verlassen" || true)
 [ -n "$dialog" ] || fail "the leave dialog did not open"
 shot editor-verlassen
+# "Abbrechen" puts the question off: the book stays in the editor.
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
-click $((X + 180)) $((Y + 77)) 1 4               # value 1: "In den Warenkorb legen und speichern"
+click_text "Abbrechen" 1 "${WIDTH}x${HEIGHT}+${X}+${Y}"
+expect_line "LE: M=4 OK=0" "\"Abbrechen\" in \"Editor verlassen\""
+[ -z "$(window_named "Editor verlassen" || true)" ] || fail "\"Abbrechen\" left the leave dialog open"
+grep -q "TAV:MODECHANGE TO:4" "$log" && fail "\"Abbrechen\" left the editor for the cart"
+shot abgebrochen
+
+click 1211 777 1 2                               # "In den Warenkorb" again
+dialog=$(window_named "Editor verlassen" || true)
+[ -n "$dialog" ] || fail "the leave dialog did not open again"
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+click_text "In den Warenkorb legen und speichern" 4 "${WIDTH}x${HEIGHT}+${X}+${Y}"
 expect_line "LE: M=4 OK=1" "In den Warenkorb legen und speichern"
 expect_line "TAV:MODECHANGE TO:4" "the cart after leaving"
 shot warenkorb

@@ -1,6 +1,7 @@
 #include "KXButtonLabelFolder.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QLayout>
 #include <QToolButton>
 #include <QWidget>
@@ -20,22 +21,39 @@ void KXButtonLabelFolder::addButton(QToolButton* button, int labelledStyle)
     button->setToolButtonStyle(folds ? Qt::ToolButtonIconOnly : Qt::ToolButtonStyle(labelledStyle));
 }
 
+int KXButtonLabelFolder::labelledWidth() const
+{
+    // What the row would ask for with every button labelled: the width it
+    // asks for now, with each folded button's labelled width in place of
+    // its folded one. Measured anew each time, so the answer depends on the
+    // buttons and the font alone, not on the way the row came to stand.
+    int width = myWantedWidth();
+    if (!myFolded)
+        return width;
+    for (const Button& entry : myButtons) {
+        QToolButton* button = entry.button;
+        if (!button || button->icon().isNull() || (button->defaultAction() && !button->defaultAction()->isVisible()))
+            continue;
+        const int folded = button->sizeHint().width();
+        const QSignalBlocker blocker(button);
+        button->setToolButtonStyle(Qt::ToolButtonStyle(entry.labelledStyle));
+        width += button->sizeHint().width() - folded;
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    return width;
+}
+
 void KXButtonLabelFolder::fit()
 {
     // Folding lays the row out anew, which asks again.
     if (myFitting || !myRoom->isVisible())
         return;
     myFitting = true;
-    const int room = myRoom->contentsRect().width();
-    if (!myFolded) {
-        const int wanted = myWantedWidth();
-        if (wanted > room) {
-            myLabelledWidth = wanted;
-            setFolded(true);
-        }
-    } else if (room >= myLabelledWidth) {
-        setFolded(false);
-    }
+    // One rule for every width: labelled where the whole labelled row has
+    // room, folded where it has not, however wide the room was before.
+    const bool fold = labelledWidth() > myRoom->contentsRect().width();
+    if (fold != myFolded)
+        setFolded(fold);
     myFitting = false;
 }
 

@@ -33,6 +33,8 @@ protected:
 
 private:
     void setFolded(bool folded);
+    // The width the row asks for with all its buttons labelled.
+    int labelledWidth() const;
 
     struct Button
     {
@@ -43,7 +45,5 @@ private:
     std::function<int()> myWantedWidth;
     QList<Button> myButtons;
     bool myFolded = false;
-    // What the row asked for before it folded: it unfolds once it has that.
-    int myLabelledWidth = 0;
     bool myFitting = false;
 };

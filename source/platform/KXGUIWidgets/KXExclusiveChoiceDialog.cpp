@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QCommandLinkButton>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 KXExclusiveChoiceDialog::KXExclusiveChoiceDialog(const QString& title, const QString& text, const QString& extraText,
@@ -40,6 +42,16 @@ KXExclusiveChoiceDialog::KXExclusiveChoiceDialog(const QString& title, const QSt
     if (options & 1) {
         myRemember = new QCheckBox(rememberText, this);
         layout->addWidget(myRemember);
+    }
+    if (options & 4) {
+        // A question the user may put off: besides the window's close
+        // button, a button says so.
+        auto* buttons = new QDialogButtonBox(this);
+        QPushButton* cancel = buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+        cancel->setObjectName(QStringLiteral("AbortButton"));
+        cancel->setAutoDefault(false);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
     }
 }
 

@@ -12,8 +12,9 @@ class QVBoxLayout;
 
 // A modal dialog offering labelled choices, each a large button with a
 // description. Option bit 1 adds the remember check box; bit 2 marks the
-// quit question, which is drawn like any other. Escape and the window's
-// close button cancel. Choice values must be positive; cancelling gives
+// quit question, which is drawn like any other; bit 4 adds the button
+// "Abbrechen" below the choices. Escape, the window's close button and
+// that button cancel. Choice values must be positive; cancelling gives
 // value 0.
 class KXExclusiveChoiceDialog : public QDialog
 {

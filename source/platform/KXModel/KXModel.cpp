@@ -71,6 +71,15 @@ QString KXModel::projectName() const
     return folder.suffix() == QLatin1String("xvbk") ? folder.completeBaseName() : file.completeBaseName();
 }
 
+QString KXModel::title(bool asTheUserNamedIt) const
+{
+    if (!asTheUserNamedIt)
+        return myTitle;
+    if (!myFile.isEmpty())
+        return projectName();
+    return myTitle == article().editorName() ? QString() : myTitle;
+}
+
 QString KXModel::windowTitle() const
 {
     if (myFile.isEmpty())

@@ -138,6 +138,10 @@ public:
     // The product's undo history, created on first use.
     KXUndoController* undoController();
     QString title() const { return myTitle; }
+    // With `asTheUserNamedIt`, the name the user knows the project by: the
+    // name it was saved under, else its own title unless that only repeats
+    // the article's name (then empty).
+    QString title(bool asTheUserNamedIt) const;
     void setTitle(const QString& title);
     QString projectId() const { return myProjectId; }
     void setProjectId(const QString& projectId) { myProjectId = projectId; }

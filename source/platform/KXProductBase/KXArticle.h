@@ -116,7 +116,8 @@ public:
     int tiltAngle() const { return myTiltAngle; }
     void setTiltAngle(int angle) { myTiltAngle = angle; }
     // How the cover is made, as bits: 4 linen and 8 leather take no printed
-    // background; 0 is a printed cover.
+    // background; 0 is a printed cover. One of the bits 0x1E0 (32 for a wall
+    // calendar) says the product opens with a title page of its own.
     int coverType() const { return myCoverType; }
     void setCoverType(int coverType) { myCoverType = coverType; }
     // Whether the cover is made in one of the ways of the mask.

@@ -99,6 +99,8 @@ QWidget* KXCalendarFilterInfoText::createHeader(InfoType type)
     mySubLabel = new QLabel(header);
     mySubLabel->setAlignment(Qt::AlignBottom);
     mySubLabel->setProperty("cssstyle", QStringLiteral("design_selection_info_headline_subtext"));
+    // The count stands a word's space after the title: "Designs (3 verfügbar)".
+    mySubLabel->setContentsMargins(mySubLabel->fontMetrics().horizontalAdvance(QLatin1Char(' ')), 0, 0, 0);
     layout->addWidget(mySubLabel);
     return header;
 }

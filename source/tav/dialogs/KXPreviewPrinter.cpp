@@ -165,7 +165,9 @@ int KXPreviewPrinter::drawDescription(KXScene* scene, QPainter* painter, QPrinte
     painter->translate(shift, 0);
 
     KXModel* model = scene->model();
-    const QString title = model ? model->title() : QString();
+    // The project as the user named it: a new product's title is only the
+    // article's name, which the line above already shows.
+    const QString title = model ? model->title(true) : QString();
     const QString titleLine =
         title.isEmpty() ? QString() : translated("Titel: &bdquo;%1&ldquo;").arg(title.toHtmlEscaped());
     const QString productName = model ? model->article().editorName().toHtmlEscaped() : QString();

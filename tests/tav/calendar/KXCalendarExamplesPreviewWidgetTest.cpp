@@ -1,5 +1,7 @@
+#include "KXArticleCatalogue.h"
 #include "KXCalendarExamplesPreviewWidget.h"
 #include "KXCalendarWordsRegistry.h"
+#include "KXDirectoryConfig.h"
 #include "KXHeartbeat.h"
 #include "KXTemplateAreaDefinition.h"
 #include "KXTemplateLayerType.h"
@@ -215,6 +217,25 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCountCase{11, 13, TITLE_PAGE_COVER, true, 1, QStringLiteral("Titelblatt")},
                       PageCountCase{12, 13, 0, true, 12, QStringLiteral("Januar")},
                       PageCountCase{13, 13, TITLE_PAGE_COVER, true, 13, QStringLiteral("Titelblatt")}));
+
+// The wall calendars the program offers begin with a title page: their
+// examples show it before the twelve months.
+TEST_F(KXCalendarExamplesPreviewWidgetTest, TheOfferedWallCalendarsShowTheirTitlePageAndTwelveMonths)
+{
+    ASSERT_TRUE(KXArticleCatalogue::instance()->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml"))));
+    for (int id : {2001, 4201}) {
+        const KXArticle article = KXArticle::createFromArticleId(id);
+        ASSERT_TRUE(article.articleClass().mask() & 0x2) << id;
+        configure(article);
+        const QList<QToolButton*> buttons = smallPreviews();
+        ASSERT_EQ(buttons.size(), 13) << id;
+        EXPECT_EQ(buttons.first()->text(), QStringLiteral("Titelblatt")) << id;
+        EXPECT_EQ(buttons.at(1)->text(), QStringLiteral("Januar")) << id;
+        EXPECT_EQ(buttons.last()->text(), QStringLiteral("Dezember")) << id;
+        deliverOutstandingPreviews();
+        EXPECT_FALSE(buttons.first()->icon().isNull()) << id;
+    }
+}
 
 TEST_F(KXCalendarExamplesPreviewWidgetTest, MonthsCountOnFromTheStartInItsLanguage)
 {

@@ -3,6 +3,7 @@
 #include "KXHelpButton.h"
 
 #include <QFrame>
+#include <QApplication>
 #include <QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -71,6 +72,28 @@ TEST(FilterHeaderRow, OnlyTheDesignsHeaderTakesASubLabel)
     EXPECT_EQ(colors.subLabel(), nullptr);
     for (QLabel* label : colors.findChildren<QLabel*>())
         EXPECT_NE(label->text(), QStringLiteral("(8 verfügbar)"));
+}
+
+// "Designs (8 verfügbar)": the count stands at least a blank's width after
+// the title, as a word of the same line.
+TEST(FilterHeaderRow, TheCountStandsASpaceAfterTheDesignsTitle)
+{
+    QWidget section;
+    KXCalendarFilterInfoText designs(&section, KXCalendarFilterInfoText::Type);
+    designs.setSubLabelText(QStringLiteral("(8 verfügbar)"));
+    designs.resize(400, designs.sizeHint().height());
+    section.show();
+    QApplication::processEvents();
+    QLabel* title = nullptr;
+    for (QLabel* label : designs.findChildren<QLabel*>())
+        if (label->objectName() == QStringLiteral("CalendarTemplate_InfoButtonText"))
+            title = label;
+    ASSERT_NE(title, nullptr);
+    QLabel* count = designs.subLabel();
+    const int titleEnd = title->mapTo(&designs, title->contentsRect().topLeft()).x()
+        + title->fontMetrics().horizontalAdvance(title->text());
+    const int countStart = count->mapTo(&designs, count->contentsRect().topLeft()).x();
+    EXPECT_GE(countStart - titleEnd, count->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
 TEST(FilterHeaderRow, HidingTheHelpButtonKeepsTitleAndLine)

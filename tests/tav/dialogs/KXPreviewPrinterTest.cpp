@@ -1,6 +1,7 @@
 #include "KXArticleCatalogue.h"
 #include "KXLogger.h"
 #include "KXModel.h"
+#include "KXModelFactory.h"
 #include "KXPage.h"
 #include "KXPhotoBookFixture.h"
 #include "KXPreviewPrinter.h"
@@ -137,6 +138,51 @@ INSTANTIATE_TEST_SUITE_P(Files, ProofDocumentName,
                          ::testing::Values(ProofDocumentNameCase{"/home/anna/Urlaub.vbk", "Urlaub"},
                                            ProofDocumentNameCase{"/home/anna/Projekte.vbk/Sommer.vbk", "Sommer"},
                                            ProofDocumentNameCase{"/home/anna/Urlaub.VBK", "Urlaub.VBK"}));
+
+struct ProofTitleCase
+{
+    const char* name;
+    // The file the project was saved as; empty for a new one.
+    const char* file;
+    // The title line the header shows; empty for none.
+    const char* titleLine;
+};
+
+void PrintTo(const ProofTitleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProofTitle : public ProofPrinter, public ::testing::WithParamInterface<ProofTitleCase>
+{
+};
+
+// The header names the project as the user saved it, not the article a
+// second time beside its own name.
+TEST_P(ProofTitle, NamesTheProjectAsTheUserSavedIt)
+{
+    std::unique_ptr<KXModel> calendar(KXModelFactory::createFullModel(KXArticle::createFromArticleId(2001), false));
+    ASSERT_EQ(calendar->title(), QStringLiteral("Wandkalender A3"));
+    if (*GetParam().file)
+        calendar->setFile(folder.filePath(QString::fromUtf8(GetParam().file)));
+    answerWithRange(1, 1);
+    KXPreviewPrinter(nullptr).print(calendar->allScenes().first());
+
+    const QString text = popplerOutput(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    ASSERT_TRUE(text.contains(QStringLiteral("Wandkalender A3"))) << text.toStdString();
+    const QString expected = QString::fromUtf8(GetParam().titleLine);
+    if (expected.isEmpty())
+        EXPECT_FALSE(text.contains(QStringLiteral("Titel:"))) << text.toStdString();
+    else
+        EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Titel: \u201EWandkalender A3"))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, ProofTitle,
+    ::testing::Values(ProofTitleCase{"Saved", "Familienkalender 2027.vbk", "Titel: \u201EFamilienkalender 2027\u201C"},
+                      ProofTitleCase{"New", "", ""}),
+    [](const ::testing::TestParamInfo<ProofTitleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProofPrinter, AnInvalidWatermarkPrintsTheTextInstead)
 {

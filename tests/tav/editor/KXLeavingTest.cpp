@@ -28,6 +28,7 @@
 #include "KXUndoController.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -254,6 +255,42 @@ TEST_P(LeaveDialog, OffersItsPossibilitiesInOrder)
         EXPECT_EQ(choice.description, expected.at(i).description) << i;
         EXPECT_EQ(choice.objectName, expected.at(i).objectName) << i;
     }
+}
+
+// Both leave dialogs may be put off with their button "Abbrechen": the
+// product stays in the editor, untouched.
+TEST_P(LeaveDialog, IsCancelledByItsAbortButton)
+{
+    saveToFolder();
+    edit();
+    const int areasBefore = areaCount(product);
+    bool clicked = false;
+    KXRequest::setAnswerer([&clicked](const KXPrompt& prompt) {
+        auto* dialog = qobject_cast<QDialog*>(prompt.dialog);
+        if (prompt.objectName != LEAVE_DIALOG || !dialog)
+            return KXPromptAnswer::cancelled();
+        QPushButton* abort = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Abbrechen"))
+                abort = button;
+        if (!abort)
+            return KXPromptAnswer::chose(3);
+        QMetaObject::invokeMethod(abort, [abort, &clicked] {
+            clicked = abort->isVisible();
+            abort->click();
+        }, Qt::QueuedConnection);
+        return dialog->exec() == QDialog::Accepted ? KXPromptAnswer::chose(3) : KXPromptAnswer::cancelled();
+    });
+    QSignalSpy logged(KXLogger::instance(), &KXLogger::newLoggedLine);
+
+    EXPECT_FALSE(editor->checkLeaveCondition(mode(GetParam().target)));
+
+    EXPECT_TRUE(clicked) << "no visible button \"Abbrechen\"";
+    EXPECT_EQ(areaCount(product), areasBefore);
+    EXPECT_EQ(cartItems(), 0);
+    EXPECT_FALSE(savedAgain());
+    EXPECT_EQ(loggedLeaveLines(logged),
+              QStringList{QStringLiteral("LE: M=%1 OK=0").arg(int(GetParam().target))});
 }
 
 namespace {

@@ -466,6 +466,59 @@ TEST_P(WindowOfSize, TheNextPageArrowStaysInPlaceFromPageToPageAndWithTheDetails
     editor->model()->setModified(false);
 }
 
+namespace {
+// How each button of the tool box's first bar stands: its action's text and
+// whether it shows its label.
+QStringList toolButtonLooks()
+{
+    QStringList looks;
+    KXDockWidget* toolBox = KXDockWidgetManager::instance()->dockWidgetByType(KXDockWidgetManager::ToolBox);
+    if (!toolBox)
+        return looks;
+    const QList<QToolBar*> bars = toolBox->findChildren<QToolBar*>();
+    for (QToolBar* bar : bars) {
+        for (QAction* action : bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (!button || !action->isVisible() || action->isSeparator())
+                continue;
+            const bool labelled = button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull();
+            looks << action->text() + (labelled ? QStringLiteral(": text") : QStringLiteral(": icon"));
+        }
+    }
+    return looks;
+}
+}
+
+// The tool bar looks the same at every opening of a project in a window of
+// one size: its editing buttons show their texts where the row has room
+// for all of them, else only their icons, whatever size the window had on
+// the way.
+TEST_P(WindowOfSize, TheToolBarLooksTheSameAtEveryOpening)
+{
+    const WindowSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openLandscapeBook(size));
+    KXMainWindow* window = KXMainWindow::instance();
+    window->resize(size.width, size.height);
+    settleLayouts();
+    const QStringList first = toolButtonLooks();
+    ASSERT_FALSE(first.isEmpty());
+    expectEveryToolButtonInSight();
+
+    KXPhotoFunController::instance()->model()->setModified(false);
+    ASSERT_TRUE(KXApplicationController::instance()->changeTo(KXProgramModeStartPage));
+    settleLayouts();
+    KXApplicationController::instance()->loadProjectFromFile(
+        QFileInfo(dir.filePath(QStringLiteral("Produkt%1.vbk").arg(LANDSCAPE_BOOK))), KXModelLoadNormal);
+    for (int step = 0; step < 300 && window->windowGeometryCheckPending(); ++step)
+        QTest::qWait(10);
+    window->resize(size.width, size.height);
+    settleLayouts();
+    EXPECT_EQ(toolButtonLooks(), first);
+    expectEveryToolButtonInSight();
+
+    KXPhotoFunController::instance()->model()->setModified(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowOfSize,
                          ::testing::Values(WindowSize{1280, 800, false}, WindowSize{1920, 1200, true}));
 
