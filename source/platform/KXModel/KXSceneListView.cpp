@@ -71,7 +71,11 @@ void KXSceneListView::ensureCurrentItemVisible()
 
 void KXSceneListView::scrollToEnd()
 {
-    scrollToBottom();
+    // To the last double page, not the bottom: the storyboard under the
+    // canvas runs across, where scrolling to the bottom moves nothing.
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (rows > 0)
+        scrollTo(model()->index(rows - 1, modelColumn(), rootIndex()));
 }
 
 void KXSceneListView::configureVertical()

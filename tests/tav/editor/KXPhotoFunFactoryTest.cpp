@@ -21,6 +21,7 @@
 #include "KXModel.h"
 #include "KXNavBar.h"
 #include "KXPage.h"
+#include "KXPageController.h"
 #include "KXPageNavigationController.h"
 #include "KXPhotoBookFixture.h"
 #include "KXPhotoFunController.h"
@@ -33,6 +34,8 @@
 #include "KXProductPropertiesDialogController.h"
 
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QStandardItemModel>
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -92,6 +95,35 @@ TEST_P(StoryboardBuilder, FollowsTheEditorsIconSizeAndWhenEditableItsTabsAndTheA
     emit editor->bookTemplatesOrStylesTabActive(false);
     EXPECT_EQ(view->dragEnabled(), editable);
 }
+
+// "+2 Seiten" appends pages: the storyboard shows its last double page,
+// whether it runs across under the canvas or down beside it.
+class StoryboardToTheEnd : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(StoryboardToTheEnd, AppendedPagesScrollTheStoryboardToItsLastDoublePage)
+{
+    QWidget parent;
+    parent.resize(400, 400);
+    KXSceneListView* view = KXPhotoFunFactory().createStoryBoard(&parent, true, "StoryBoardUnderTest");
+    const bool across = GetParam();
+    across ? view->configureHorizontal() : view->configureVertical();
+    view->setGeometry(0, 0, 300, across ? 100 : 300);
+    QStandardItemModel doublePages;
+    for (int page = 0; page < 30; ++page)
+        doublePages.appendRow(new QStandardItem(QStringLiteral("Seiten %1").arg(page)));
+    view->setModel(&doublePages);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QScrollBar* bar = across ? view->horizontalScrollBar() : view->verticalScrollBar();
+    emit KXPhotoFunController::instance()->pageController()->pageChunkAppended();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(doublePages.index(29, 0))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, StoryboardToTheEnd, ::testing::Bool());
 
 TEST(CanvasBuilder, TheCanvasDrawsByTheEditorsRulesSnapsAndRestsWhileTheAssistantRuns)
 {
