@@ -65,12 +65,12 @@ shot 2-anmeldung
 place="$(find_text "E-Mail-Adresse")"
 [ -n "$place" ] || fail "no e-mail field on the login screen"
 read -r x y <<<"$place"
-click "$x" $((y + 47)) 1 1                        # the field below its label
+click "$x" $((y + 23)) 1 1                        # the field just below its label
 xdotool type --delay 20 "erika@example.de"; sleep 0.5
-place="$(find_text "Passwort" 1 "1280x600+0+$((y + 40))")"
+place="$(find_text "Passwort" 1 "1280x600+0+$((y + 20))")"
 [ -n "$place" ] || fail "no password field on the login screen"
 read -r px py <<<"$place"
-click "$px" $((py + 41)) 1 1
+click "$px" $((py + 23)) 1 1
 xdotool type --delay 20 "$password"; sleep 0.5
 click_text "Anmelden" 3
 for _ in $(seq 20); do
