@@ -68,8 +68,9 @@ void KXProgramStartHandler::scheduleProgramStart()
 {
     myStartTimer.setSingleShot(true);
     connect(&myStartTimer, &QTimer::timeout, this, &KXProgramStartHandler::onTimeout, Qt::UniqueConnection);
-    // The first poll, like every later one, comes one poll interval on.
-    myStartTimer.start(POLL_INTERVAL_MS);
+    // The first turn of the event loop starts; only a held pre-start phase
+    // is asked again, every poll interval.
+    myStartTimer.start(0);
 }
 
 void KXProgramStartHandler::onTimeout()

@@ -27,7 +27,6 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -142,8 +141,7 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     handler->addStartupFiles({path("start.vbk"), path("photos")});
     KXPrestartMode::instance()->setHolding(true);
     handler->scheduleProgramStart();
-    EXPECT_TRUE(handler->startTimer()->isActive());
-    EXPECT_EQ(handler->startTimer()->interval(), 500) << "the first poll comes 500 ms after scheduling";
+    EXPECT_EQ(handler->startTimer()->interval(), 0) << "the first turn of the event loop starts";
     handler->onTimeout();
     EXPECT_TRUE(order.isEmpty());
     EXPECT_TRUE(handler->startTimer()->isActive());
@@ -160,9 +158,9 @@ TEST_F(StartHandler, StartActionsRunInOrderOnceThePrestartPhaseEnds)
     EXPECT_EQ(KXPhotoFunController::instance()->model()->title(), QStringLiteral("Start"));
 }
 
-// The splash goes as soon as the main window is up, at the first poll after
-// the start is scheduled.
-TEST_F(StartHandler, TheFirstPollShowsTheWindowAndEndsTheSplash)
+// The splash goes as soon as the main window is up: one turn of the event
+// loop after the start is scheduled, with nothing waited for.
+TEST_F(StartHandler, TheFirstTurnOfTheEventLoopShowsTheWindowAndEndsTheSplash)
 {
     KXTestMainWindow::build();
     KXMainWindow::instance()->hide();
@@ -172,8 +170,7 @@ TEST_F(StartHandler, TheFirstPollShowsTheWindowAndEndsTheSplash)
     KXPrestartMode::instance()->setHolding(false);
     KXProgramStartHandler::instance()->scheduleProgramStart();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(KXProgramStartHandler::instance()->started()) << "nothing starts before the first poll";
-    QTRY_VERIFY(KXProgramStartHandler::instance()->started());
+    EXPECT_TRUE(KXProgramStartHandler::instance()->started());
     EXPECT_TRUE(KXMainWindow::instance()->isVisible());
     EXPECT_FALSE(splash->isShown());
 }
