@@ -68,8 +68,11 @@ void KXProgramStartHandler::scheduleProgramStart()
 {
     myStartTimer.setSingleShot(true);
     connect(&myStartTimer, &QTimer::timeout, this, &KXProgramStartHandler::onTimeout, Qt::UniqueConnection);
-    // The first turn of the event loop starts; only a held pre-start phase
-    // is asked again, every poll interval.
+    // The first poll comes on the first turn of the event loop, not one poll
+    // interval on: the pre-start phase mostly allows the window at once, and
+    // waiting first would hold every start half a second (startup_bench's
+    // later starts). Only a held pre-start phase is asked again, every poll
+    // interval.
     myStartTimer.start(0);
 }
 
