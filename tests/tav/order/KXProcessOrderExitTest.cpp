@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,12 @@ TEST(ProcessOrderExit, AFailedPricingEndsEveryThreadBeforeMainReturns)
         EXPECT_FALSE(errors.contains(QStringLiteral("QMutex"))) << errors.toStdString();
         const QRegularExpressionMatch left = threads.match(errors);
         ASSERT_TRUE(left.hasMatch()) << "the preloaded library did not report: " << errors.toStdString();
-        EXPECT_EQ(left.captured(1).toInt(), 1) << "still alive: " << left.captured(2).toStdString();
+        // Qt's own bearer thread ends with Qt's statics, in an order against
+        // the reporting library's that nothing fixes; it holds none of ours.
+        QStringList alive = left.captured(2).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        alive.erase(std::remove_if(alive.begin(), alive.end(),
+                                   [](const QString& name) { return name.startsWith(QLatin1String("Qt bearer")); }),
+                    alive.end());
+        EXPECT_EQ(alive.size(), 1) << "still alive: " << left.captured(2).toStdString();
     }
 }
