@@ -118,9 +118,9 @@ done
 [ -n "$light" ] || fail "no \"Qualitätsampel anzeigen\" in the photo details dock"
 read -r lx ly <<<"$light"
 screen fotofeld-gewaehlt
-# The lamps show while the light is switched on; its box stands left of
-# its words.
-red_lamp() { colour_place "#d62c1a" "420x30+$((lx - 120))+$((ly - 15))"; }
+# The lamps show while the light is switched on, in a row below its
+# switch, whose box stands left of its words.
+red_lamp() { colour_place "#d62c1a" "420x60+$((lx - 120))+$((ly - 15))"; }
 if [ -z "$(red_lamp)" ]; then
   click "$lx" "$ly" 1 1                          # "Qualitätsampel anzeigen" switched on
 fi
