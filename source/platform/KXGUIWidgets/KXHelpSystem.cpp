@@ -28,30 +28,31 @@ void KXHelpSystem::showHelp()
         asking = nullptr;
     const QUrl url = retriever ? retriever->helpUrl(topicOf(asking)) : QUrl();
     emit helpShown(url);
-    if (url.isValid() && !url.isEmpty()) {
-        showInDialog(url);
-        return;
-    }
-    // A link of the start page may ask for help that this installation
-    // cannot give: say so instead of doing nothing.
-    KXRequest().information(QCoreApplication::translate("KXHelpSystem", "Hilfe"),
-                            QCoreApplication::translate("KXHelpSystem",
-                                                        "Die Online-Hilfe ist nicht verfügbar: Für diese Installation "
-                                                        "ist kein Server eingerichtet, der sie bereitstellt."));
+    showInDialogOrSayMissing(url, QCoreApplication::translate("KXHelpSystem", "Hilfe"),
+                             QCoreApplication::translate("KXHelpSystem",
+                                                         "Die Online-Hilfe ist nicht verfügbar: Für diese Installation "
+                                                         "ist kein Server eingerichtet, der sie bereitstellt."));
 }
 
 void KXHelpSystem::showNews()
 {
     KXOnlineHelpConfigRetriever* retriever = KXOnlineHelpConfig::instance()->retriever();
     const QUrl url = retriever ? retriever->helpUrl(newsTopic()) : QUrl();
+    showInDialogOrSayMissing(url, QCoreApplication::translate("KXHelpSystem", "Neuigkeiten"),
+                             QCoreApplication::translate("KXHelpSystem",
+                                                         "Die Neuigkeiten sind nicht verfügbar: Für diese Installation "
+                                                         "ist kein Server eingerichtet, der sie bereitstellt."));
+}
+
+void KXHelpSystem::showInDialogOrSayMissing(const QUrl& url, const QString& title, const QString& missing)
+{
     if (url.isValid() && !url.isEmpty()) {
         showInDialog(url);
         return;
     }
-    KXRequest().information(QCoreApplication::translate("KXHelpSystem", "Neuigkeiten"),
-                            QCoreApplication::translate("KXHelpSystem",
-                                                        "Die Neuigkeiten sind nicht verfügbar: Für diese Installation "
-                                                        "ist kein Server eingerichtet, der sie bereitstellt."));
+    // A link may ask for a page that this installation cannot give: say so
+    // instead of doing nothing.
+    KXRequest().information(title, missing);
 }
 
 void KXHelpSystem::showInDialog(const QUrl& url)

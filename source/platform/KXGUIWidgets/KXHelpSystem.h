@@ -30,6 +30,8 @@ public:
     KXBrowserDialog* dialog() const { return myDialog; }
     // Shows a page of the help provider in the help window.
     void showInDialog(const QUrl& url);
+    // The page in the help window, or the message that it is missing.
+    void showInDialogOrSayMissing(const QUrl& url, const QString& title, const QString& missing);
 
     static QString newsTopic() { return QStringLiteral("neuigkeiten"); }
 
