@@ -116,6 +116,10 @@ for tests_file in "${serial[@]}"; do
   launch "$tests_file"
 done
 
+# What failed is also kept in a few lines, for ./test.sh to show again at
+# its end, far below this stage's own output.
+failures="$build/Testing/whole-and-shuffled-failures.txt"
+mkdir -p "$build/Testing" && : >"$failures"
 for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
     status=1
@@ -124,6 +128,10 @@ for i in "${!pids[@]}"; do
     grep -m 1 'Randomizing' "$logs/$i.log"
     grep -B 2 -A 12 ': Failure$' "$logs/$i.log" | head -n 200
     tail -n 60 "$logs/$i.log"
+    {
+      echo "--- whole and shuffled: ${names[$i]#"$build"/} $(grep -m 1 'Randomizing' "$logs/$i.log")"
+      { grep -A 6 ': Failure$' "$logs/$i.log" || tail -n 15 "$logs/$i.log"; } | head -n 40 | sed 's/^/    /'
+    } >>"$failures"
   fi
 done
 mkdir -p "$build/Testing" && cat "$logs"/*.seconds >"$build/$seconds_file" 2>/dev/null

@@ -3,11 +3,14 @@
 #                               its CPU time (user and system of everything it ran)
 #   stage_table                 prints the noted stages; also called at exit,
 #                               so a run that stops early still shows them
+#   stage_note <command...>     keeps what the command prints, to be shown
+#                               below the table (what failed, in a few lines)
 # With KX_STAGE_TIMES=<file> each stage is also appended to that file as
 # "name<TAB>wall<TAB>cpu<TAB>exit code".
 KX_STAGE_ROWS=()
 KX_STAGE_CLOCK_FILE="$(mktemp)"
 KX_STAGE_PRINTED=0
+KX_STAGE_NOTES_FILE="$(mktemp)"
 
 kx_stage_cpu() {
   # The second line of `times` holds the children's user and system time.
@@ -32,10 +35,20 @@ stage() {
   return $rc
 }
 
+stage_note() {
+  "$@" >>"$KX_STAGE_NOTES_FILE" 2>&1 || true
+}
+
 stage_table() {
   [ "$KX_STAGE_PRINTED" = 0 ] || return 0
   KX_STAGE_PRINTED=1
   rm -f "$KX_STAGE_CLOCK_FILE"
+  if [ -s "$KX_STAGE_NOTES_FILE" ]; then
+    echo
+    echo "what failed:"
+    cat "$KX_STAGE_NOTES_FILE"
+  fi
+  rm -f "$KX_STAGE_NOTES_FILE"
   [ ${#KX_STAGE_ROWS[@]} -gt 0 ] || return 0
   echo
   printf '%s\n' "${KX_STAGE_ROWS[@]}" | awk -F '\t' -v cores="$(nproc)" '
