@@ -43,17 +43,18 @@ stage_table() {
   [ "$KX_STAGE_PRINTED" = 0 ] || return 0
   KX_STAGE_PRINTED=1
   rm -f "$KX_STAGE_CLOCK_FILE"
+  if [ ${#KX_STAGE_ROWS[@]} -gt 0 ]; then
+    echo
+    printf '%s\n' "${KX_STAGE_ROWS[@]}" | awk -F '\t' -v cores="$(nproc)" '
+      BEGIN { printf "%-16s %9s %9s  %s\n", "stage (" cores " cores)", "wall s", "CPU s", "result" }
+      { printf "%-16s %9.1f %9.1f  %s\n", $1, $2, $3, ($4 == 0 ? "ok" : "exit " $4); w += $2; c += $3 }
+      END { printf "%-16s %9.1f %9.1f\n", "total", w, c }'
+  fi
   if [ -s "$KX_STAGE_NOTES_FILE" ]; then
     echo
     echo "what failed:"
     cat "$KX_STAGE_NOTES_FILE"
   fi
   rm -f "$KX_STAGE_NOTES_FILE"
-  [ ${#KX_STAGE_ROWS[@]} -gt 0 ] || return 0
-  echo
-  printf '%s\n' "${KX_STAGE_ROWS[@]}" | awk -F '\t' -v cores="$(nproc)" '
-    BEGIN { printf "%-16s %9s %9s  %s\n", "stage (" cores " cores)", "wall s", "CPU s", "result" }
-    { printf "%-16s %9.1f %9.1f  %s\n", $1, $2, $3, ($4 == 0 ? "ok" : "exit " $4); w += $2; c += $3 }
-    END { printf "%-16s %9.1f %9.1f\n", "total", w, c }'
 }
 trap stage_table EXIT
