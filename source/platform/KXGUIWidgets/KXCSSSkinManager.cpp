@@ -1,5 +1,7 @@
 #include "KXCSSSkinManager.h"
 
+#include "KXIconSetListener.h"
+
 void KXCSSSkinManager::setAutomation(bool on)
 {
     if (on == myAutomation)
@@ -17,6 +19,9 @@ void KXCSSSkinManager::autoSelectSkins(QSize size)
         return;
     mySkin = wanted;
     emit skinChanged();
+    // Each skin brings its own icon set: whoever keeps a loaded icon loads
+    // it again.
+    KXIconSetListener::iconSetChanged();
 }
 
 QString KXCSSSkinManager::skinStyleSheet() const

@@ -7,6 +7,7 @@
 #include "KXActionStateController.h"
 #include "KXApplicationController.h"
 #include "KXAreaAbstract.h"
+#include "KXCSSSkinManager.h"
 #include "KXContentControllerRegistry.h"
 #include "KXFoto.h"
 #include "KXFotoAccess.h"
@@ -316,8 +317,18 @@ TEST_F(ActionStates, AssistantSortsThePhotosByDateAndTheUsersSortingReturnsAfter
 }
 
 // A change of the icon set reaches the controller as a listener of it: the
-// action of the current sort loads its icon again.
-TEST_F(ActionStates, ANewIconSetHasTheCurrentSortActionLoadItsIconAgain)
+// action of the current sort loads its icon again. The program changes the
+// icon set with the skin, when the window crosses the small skin's size.
+struct IconSetChangeCase {
+    const char* name;
+    void (*change)();
+};
+
+class IconSetChange : public ActionStates, public ::testing::WithParamInterface<IconSetChangeCase>
+{
+};
+
+TEST_P(IconSetChange, HasTheCurrentSortActionLoadItsIconAgain)
 {
     KXFotoExplorerSettings::instance()->setSortingOrder(1, false);
     QAction* byName = KXActionRegistry::instance()->action(3004);
@@ -326,7 +337,22 @@ TEST_F(ActionStates, ANewIconSetHasTheCurrentSortActionLoadItsIconAgain)
     byName->setIcon(QIcon(stale));
     const qint64 staleKey = byName->icon().cacheKey();
 
-    KXIconSetListener::iconSetChanged();
+    GetParam().change();
 
     EXPECT_NE(byName->icon().cacheKey(), staleKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, IconSetChange,
+    ::testing::Values(IconSetChangeCase{"Told", [] { KXIconSetListener::iconSetChanged(); }},
+                      IconSetChangeCase{"SkinFollowsTheWindowSize",
+                                        [] {
+                                            KXCSSSkinManager* skins = KXCSSSkinManager::instance();
+                                            const bool automation = skins->automation();
+                                            skins->setAutomation(true);
+                                            const bool small = skins->skin() == QStringLiteral("small");
+                                            skins->autoSelectSkins(small ? QSize(1280, 800) : QSize(1000, 700));
+                                            skins->autoSelectSkins(small ? QSize(1000, 700) : QSize(1280, 800));
+                                            skins->setAutomation(automation);
+                                        }}),
+    [](const ::testing::TestParamInfo<IconSetChangeCase>& info) { return std::string(info.param.name); });
