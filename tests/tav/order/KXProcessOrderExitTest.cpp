@@ -70,11 +70,17 @@ TEST(ProcessOrderExit, AFailedPricingEndsEveryThreadBeforeMainReturns)
         EXPECT_FALSE(errors.contains(QStringLiteral("QMutex"))) << errors.toStdString();
         const QRegularExpressionMatch left = threads.match(errors);
         ASSERT_TRUE(left.hasMatch()) << "the preloaded library did not report: " << errors.toStdString();
-        // Qt's own bearer thread ends with Qt's statics, in an order against
-        // the reporting library's that nothing fixes; it holds none of ours.
+        // Qt's own bearer thread, and the D-Bus connection thread its
+        // connman and network-manager plugins start, end with Qt's statics, in an order
+        // against the reporting library's that nothing fixes (in about one
+        // run of seventy the D-Bus thread is still named); they hold none of
+        // ours.
         QStringList alive = left.captured(2).split(QStringLiteral(", "), Qt::SkipEmptyParts);
         alive.erase(std::remove_if(alive.begin(), alive.end(),
-                                   [](const QString& name) { return name.startsWith(QLatin1String("Qt bearer")); }),
+                                   [](const QString& name) {
+                                       return name.startsWith(QLatin1String("Qt bearer")) ||
+                                              name == QLatin1String("QDBusConnection");
+                                   }),
                     alive.end());
         EXPECT_EQ(alive.size(), 1) << "still alive: " << left.captured(2).toStdString();
     }
