@@ -39,15 +39,6 @@ wait_window() {
 shown_zoom() { screen_text "70x22+890+619" | tr -dc '0-9'; }
 # The price the leave-editor widget's bottom line shows, as cents.
 shown_price() { screen_text "300x24+650+750" | grep -o '[0-9]*,[0-9][0-9]' | tail -1 | tr -d ','; }
-# Cents of an article in the catalogue.
-catalogue_price() {
-  python3 - "$root/data/catalogue.xml" "$1" <<'PY'
-import sys, xml.etree.ElementTree as ET
-for a in ET.parse(sys.argv[1]).getroot().iter("article"):
-    if a.get("id") == sys.argv[2]:
-        print(a.get("price"))
-PY
-}
 
 start_window_manager
 start_tav

@@ -6,7 +6,8 @@
 # page. In the editor: that photo area clicked, the photo details dock's
 # "Qualitätsampel anzeigen" shows its red lamp (#d62c1a) lit; "+2 Seiten"
 # beside the storyboard adds two pages, and the storyboard scrolls to them
-# ("Seiten 25–26" shows in it, not before). Then the book is ordered
+# ("Seiten 25–26" shows in it, not before). The cart bills them as one
+# page package, in the row and in both sums. Then the book is ordered
 # (login, address, payment, shipment, order check, "Jetzt kaufen") up to
 # "Fertigstellen": the server's journal holds the end of the session,
 # ordered, after the finish. A second order, with the server holding back
@@ -142,6 +143,17 @@ screen zwei-seiten-mehr
 # ---- the first order, to "Fertigstellen"
 leave_editor_for_cart 1
 screen warenkorb
+# The two pages more are one page package: the row, its price parts, the
+# group's "Summe" and the "Gesamtsumme" all bill the book with it.
+euros() { echo "$(($1 / 100)),$(printf '%02d' $(($1 % 100))) €"; }
+package=$(catalogue_price 9801)
+amount="$(euros $(($(catalogue_price 1001) + package)))"
+cart_text="$(screen_text)"
+echo "$cart_text" >"$out/warenkorb.txt"
+for expected in "Fotobuch A4 Hochformat $amount" "1x Zusatzseiten Fotobuch (2 Seiten) für $(euros "$package")" \
+  "Summe $amount" "Gesamtsumme $amount"; do
+  grep -qF "$expected" <<<"$cart_text" || fail "the cart page does not say \"$expected\""
+done
 click_text "Weiter zur Kasse" 4
 expect_lines "WIZARD atShow KXOrderWizardScreenLogin" 1 "Weiter zur Kasse"
 screen anmeldung

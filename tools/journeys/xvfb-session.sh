@@ -155,6 +155,16 @@ photo(sys.argv[1] + "/wald.ppm", (40, 120, 40), (200, 230, 120))
 PY
 }
 
+# Cents of an article in the bundled catalogue.
+catalogue_price() {
+  python3 - "$root/data/catalogue.xml" "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for a in ET.parse(sys.argv[1]).getroot().iter("article"):
+    if a.get("id") == sys.argv[2]:
+        print(a.get("price"))
+PY
+}
+
 # Reading the screen as a person does, for journeys driven by the mouse
 # alone: the words tesseract reads in a picture of the screen, or of the
 # part given as WxH+X+Y. One thread: tesseract's threads only wait for each

@@ -49,8 +49,9 @@ KXOrderStatistic KXOrderStatistic::filter(const KXArticleClass& articleClass, bo
 
 KXArticle KXOrderStatistic::firstMasterArticle() const
 {
+    const KXArticleClass supplements(0x1fffc00000LL);
     for (const QPair<KXArticle, int>& entry : myEntries) {
-        if (entry.first.articleClass().mask() != 0)
+        if (entry.first.articleClass().mask() != 0 && !entry.first.hasArticleClass(supplements))
             return entry.first;
     }
     return KXArticle::null();

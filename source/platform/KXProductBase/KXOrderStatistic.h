@@ -23,8 +23,9 @@ public:
     int countItems(const KXArticle& article, int defaultCount = 0) const;
     // With keep true the articles of the class, with false the others.
     KXOrderStatistic filter(const KXArticleClass& articleClass, bool keep) const;
-    // The first article that is a product of its own (class not 0), the
-    // null article when there is none.
+    // The first article that is a product of its own (of a class, and not
+    // a supplement of class 0x1fffc00000, which a position's statistic
+    // lists before its product), the null article when there is none.
     KXArticle firstMasterArticle() const;
     // The statistic as the price model and the server's bills know it.
     KXOrderStatistic apmOrderStatistic() const { return *this; }
