@@ -2,7 +2,7 @@
 # One pass through the editor like a person would make it, on a virtual X
 # server: on a new "Fotobuch A4 Hochformat" switches "Automatisches Layout"
 # off ("Anordnen"), so that a dropped photo stays a small frame where it
-# lands; types a text in place and makes its first word bold (Ctrl+B),
+# lands; draws a text with the text tool, types it in place and makes its first word bold (Ctrl+B),
 # gives the text the spot colour "Silber" (tool bar "Schmuckfarbe"),
 # drags a photo onto the page and makes its area larger with the lower
 # right resize handle, opens "Objekte positionieren" (cancelled),
@@ -101,11 +101,8 @@ looks_pressed "Automatisches Layout" 2 && fail "\"Automatisches Layout\" did not
 # and the edges, where the question whether to move it would come), its
 # first word bold.
 page_place
-click_tool "Textfeld"
-page_click 0.75 0.35                             # the text goes where the page is clicked
-place="$(page_point 0.75 0.35)"; read -r x y <<<"$place"
-click "$x" $((y + 10)); click "$x" $((y + 10))   # select it, then click into it
-xdotool key ctrl+a; sleep 0.3
+# shellcheck disable=SC2046
+draw_text_area $(page_point 0.63 0.33) $(page_point 0.87 0.41)   # the text tool's frame
 xdotool type --delay 40 "Sommer am Meer"; sleep 1
 xdotool key Home; for _ in 1 2 3 4 5 6; do xdotool key shift+Right; sleep 0.1; done
 xdotool key ctrl+b; sleep 1

@@ -106,10 +106,9 @@ click_tool "Textfeld"                            # in the tool bar, beside "Foto
 shot 11-text-field-button
 # The title on the left page, away from its edges and the fold (a text near
 # them would be caught by the question whether to move it inwards).
-page_click 0.25 0.15 1 2
-place="$(page_point 0.25 0.15)"; read -r x y <<<"$place"
-double_click "$x" $((y + 12)) 1                  # double click: writing in the text area
-xdotool key ctrl+a; xdotool type --delay 30 "Sommer am Meer"; sleep 1
+# shellcheck disable=SC2046
+drag_to $(page_point 0.13 0.13) $(page_point 0.37 0.22) 2   # its frame drawn: writing in it
+xdotool type --delay 30 "Sommer am Meer"; sleep 1
 xdotool key ctrl+a; sleep 0.5
 # The font size box, above "Schrift verkleinern".
 click_near_text "Schrift verkleinern" 1 -60 -26 0.5 1 "$(dock_region)"

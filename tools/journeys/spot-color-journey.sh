@@ -27,12 +27,14 @@ start_tav
 click_text "Fotobuch A4 Hochformat" 1
 type_photo_folder "$home/Bilder" 0               # "Wo liegen Ihre Fotos?"
 expect_lines "FOTOEXPLORER ACTION:show COUNT:2" 1 "the photo folder"
-click_tool "Textfeld"
-# The text goes where the page is clicked and stays selected: the middle
-# of the right page, away from the fold and the edges (a text near them
-# would be caught by the question whether to move it inwards).
+# The text tool's frame drawn in the middle of the right page, away from
+# the fold and the edges (a text near them would be caught by the question
+# whether to move it inwards); the new text stays selected.
 page_place
-page_click 0.75 0.5
+# shellcheck disable=SC2046
+draw_text_area $(page_point 0.63 0.46) $(page_point 0.87 0.54)
+xdotool type --delay 40 "Sommer"; sleep 0.5
+xdotool key Escape; sleep 0.5                    # done typing: the text stays selected
 click_tool "Schmuckfarbe"                        # the colours with their prices
 shot 1-spot-colour-menu
 click_text "Silber" 0.5                          # the text's frame pulses in the ink

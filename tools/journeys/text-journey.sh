@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Types a text in place on a new photo book, makes its first word bold with
+# Draws a text with the text tool on a new photo book and types into it, makes its first word bold with
 # Ctrl+B (Shift with the arrow keys marks it), saves the book and checks that
 # the project file holds the bold word; undoes it, sets it bold again through
 # "Texte" > "Fett", and looks at the details page "Text bearbeiten" and its
@@ -11,16 +11,13 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-text-journey}" && cd "${1:-text-journey}" && pwd)"
 source "$root/tools/journeys/xvfb-session.sh"
 make_photos
+fail() { shot failed; echo "text journey: $1" >&2; exit 1; }
 
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
 xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1   # zoom out: both pages
-click 608 73                                     # tool bar: "Textfeld"
-click 570 300                                    # the text goes where the page is clicked
-click 560 312                                    # select it ...
-click 560 312                                    # ... and click into it
-xdotool key ctrl+a; sleep 0.3
+draw_text_area 498 300 643 332                   # the text tool's frame on the left page
 xdotool type --delay 40 "Sommer am Meer"; sleep 1
 shot 1-typed
 mark_first_word() { xdotool key Home; for _ in 1 2 3 4 5 6; do xdotool key shift+Right; sleep 0.1; done; }

@@ -558,6 +558,13 @@ drag_to() {
   xdotool mousemove "$3" "$4"; sleep 0.4; xdotool mousemove $(($3 + 2)) $(($4 + 2)); sleep 0.4
   xdotool mouseup 1; sleep "${5:-2}"
 }
+# Chooses the text tool ("Textfeld" in the tool bar) and draws the frame of
+# a new text with the mouse from the point $1,$2 to the point $3,$4 of the
+# screen (drag_to); the new text is empty and takes what is typed next.
+draw_text_area() {
+  click_tool "Textfeld"
+  drag_to "$1" "$2" "$3" "$4" 1
+}
 # The frame of what is selected on the page canvas (its orange lines, the
 # handles on them): sets SEL_X, SEL_Y, SEL_W and SEL_H; fails when nothing
 # shows selected.

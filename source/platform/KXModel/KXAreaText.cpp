@@ -286,8 +286,18 @@ QString KXAreaText::editedHtml(const std::function<void(QTextCursor&)>& edit) co
     } else {
         cursor.select(QTextCursor::Document);
     }
+    if (length > 0) {
+        edit(cursor);
+        return copy.toHtml();
+    }
+    // An empty text (a new one) keeps its format for what is typed into
+    // it: its empty paragraph carries the format. Nothing set, it stays
+    // as it was.
+    const QString untouched = copy.toHtml();
     edit(cursor);
-    return myHtml.isEmpty() && copy.toPlainText().isEmpty() ? myHtml : copy.toHtml();
+    cursor.setBlockCharFormat(cursor.charFormat());
+    const QString edited = copy.toHtml();
+    return edited == untouched ? myHtml : edited;
 }
 
 void KXAreaText::editSelection(const std::function<void(QTextCursor&)>& edit)

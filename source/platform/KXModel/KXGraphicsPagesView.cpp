@@ -64,6 +64,8 @@ const int ZOOM_STEP = 10;
 const int NORMAL_ZOOM = 100;
 // Page units (tenths of a millimetre) shown at 100 % on a screen pixel.
 const qreal UNITS_PER_PIXEL = 6.0;
+// A text frame drawn smaller than this on the screen was only a click.
+const qreal MIN_TEXT_FRAME_PIXELS = 4;
 }
 
 KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent)
@@ -216,6 +218,12 @@ QRectF KXGraphicsPagesView::resizedFrame(const QPointF& scenePoint, Qt::Keyboard
 
 void KXGraphicsPagesView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (myTextFrame.isDrawing()) {
+        myTextFrame.moveTo(mapToScene(event->pos()));
+        viewport()->update();
+        event->accept();
+        return;
+    }
     if (myMarkingText && myEditedText) {
         myEditedText->setSelection(myMarkAnchor, textPositionAt(mapToScene(event->pos())));
         showTextEditing();
@@ -265,6 +273,11 @@ void KXGraphicsPagesView::drawForeground(QPainter* painter, const QRectF& rect)
     }
     if (isAnimatingSpotColor())
         drawSpotColorHighlight(painter);
+    if (myTextFrame.isDrawing()) {
+        painter->setPen(QPen(Qt::darkGray, 0, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(myTextFrame.frameOnCanvas());
+    }
     QRectF frame, page;
     const bool handlesShown = !myScene || myScene->graphicsAdorner()->isVisible();
     if (handlesShown && resizableFrame(&frame, &page)) {
@@ -665,20 +678,48 @@ void KXGraphicsPagesView::toggleCreateTextAreaMode(bool on)
     if (on == myCreateTextAreaMode)
         return;
     myCreateTextAreaMode = on;
-    viewport()->setCursor(on ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (!on && myTextFrame.isDrawing()) {
+        myTextFrame.end();
+        viewport()->update();
+    }
+    viewport()->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
     emit createTextAreaModeChanged(on);
+}
+
+void KXGraphicsPagesView::createTextInDrawnFrame()
+{
+    KXPage* page = myTextFrame.page();
+    const QRectF frame = myTextFrame.frameOnPage();
+    const bool drawn = myTextFrame.isDrawn(transform().map(QLineF(0, 0, 1, 0)).length(), MIN_TEXT_FRAME_PIXELS);
+    myTextFrame.end();
+    viewport()->update();
+    KXModel* product = page ? page->model() : nullptr;
+    // A click without drawing makes no text; the tool stays.
+    if (!drawn || !product)
+        return;
+    toggleCreateTextAreaMode(false);
+    const KXAreaAbstractList before = myScene ? myScene->areas() : KXAreaAbstractList();
+    // The product asks for an empty text in the frame; the editor makes it
+    // and selects it.
+    emit product->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, frame, 0), QString(), KXLocrMapConfig(),
+                                   nullptr);
+    const KXAreaAbstractList selected = selectedAreas();
+    auto* text = selected.size() == 1 ? qobject_cast<KXAreaText*>(selected.first()) : nullptr;
+    const QGraphicsItem* item = text ? myItemsOfAreas.value(text) : nullptr;
+    if (item && !before.contains(text))
+        beginTextEditing(text, item->sceneBoundingRect().topLeft());
 }
 
 void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
 {
     if (myCreateTextAreaMode && event->button() == Qt::LeftButton) {
         QPointF point;
-        KXPage* page = pageAt(mapToScene(event->pos()), &point);
+        const QPointF scenePoint = mapToScene(event->pos());
+        KXPage* page = pageAt(scenePoint, &point);
         if (page && page->model()) {
-            toggleCreateTextAreaMode(false);
-            // The product asks for a text at the click; the editor makes it.
-            emit page->model()->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, point), QString(),
-                                                 KXLocrMapConfig(), nullptr);
+            endTextEditing();
+            // The frame of the new text: from here to where the mouse is let go.
+            myTextFrame.begin(page, scenePoint - point, scenePoint);
             event->accept();
             return;
         }
@@ -748,6 +789,12 @@ void KXGraphicsPagesView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (myTextFrame.isDrawing() && event->button() == Qt::LeftButton) {
+        myTextFrame.moveTo(mapToScene(event->pos()));
+        event->accept();
+        createTextInDrawnFrame();
+        return;
+    }
     if (myMarkingText) {
         myMarkingText = false;
         event->accept();

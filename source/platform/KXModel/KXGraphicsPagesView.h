@@ -9,6 +9,7 @@
 #include "KXPage.h"
 #include "KXScene.h"
 #include "KXSpotColor.h"
+#include "KXTextFrameDrawing.h"
 
 #include <QDeadlineTimer>
 #include <QGraphicsView>
@@ -71,7 +72,9 @@ public:
     // puts its marked text on the clipboard (and takes it out for a cut);
     // Delete takes the marked text out only.
     void sendQKeySequenceToSingleActiveTextArea(const QKeySequence& keys);
-    // While on, the next click on a page draws a new text area.
+    // While on, the mouse draws the frame of a new text area on a page
+    // (pressed at one corner, let go at the other); the product is asked
+    // for an empty text there, which is edited at once, and the mode ends.
     bool isInCreateTextAreaMode() const { return myCreateTextAreaMode; }
     void toggleCreateTextAreaMode(bool on);
     // An area is not drawn yet or shows a placeholder for its photo.
@@ -206,6 +209,9 @@ private:
     bool myGoldenSection = false;
     bool myRebuilding = false;
     bool myCreateTextAreaMode = false;
+    KXTextFrameDrawing myTextFrame;
+    // The frame drawn with the text tool becomes a text, edited at once.
+    void createTextInDrawnFrame();
     // A page's background photo was still being read at the last paint.
     bool myBackgroundPending = false;
     QStringList myDropFormats;

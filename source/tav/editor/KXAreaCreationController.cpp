@@ -371,10 +371,6 @@ KXAreaAbstract* KXAreaCreationController::newArea(int theAreaType, const KXPhoto
                                                   const QString& theText, const KXLocrMapConfig& theLocrMapConfig,
                                                   KXScene* theTargetScene)
 {
-    // A text asked for at a point (the text tool's click on a page) is the
-    // tool's line of text there.
-    if (theAreaType == KXAreaTypeText && thePosition.isValid() && thePosition.rect().isEmpty() && theText.isEmpty())
-        return createTextAreaAt(thePosition.page(), thePosition.point());
     if (theAreaType == KXAreaTypeText && !thePosition.isValid() && theText.isEmpty())
         return nullptr;
     const KXPhotoFunPosition position = findNewAreaPosition(thePosition, theAreaType, theTargetScene);
@@ -494,20 +490,6 @@ void KXAreaCreationController::setCreateTextAreaMode(bool on)
     }
     if (KXGraphicsPagesView* canvas = editor()->graphicsPagesView())
         canvas->toggleCreateTextAreaMode(false);
-}
-
-KXAreaAbstract* KXAreaCreationController::createTextAreaAt(KXPage* thePage, const QPointF& thePoint)
-{
-    if (!thePage)
-        return nullptr;
-    // A line of text across a good part of the page, starting where the
-    // click was and kept on the page.
-    const QSizeF page = thePage->size();
-    const QSizeF size(page.width() * 0.5, page.height() * 0.08);
-    QRectF rect(QPointF(thePoint.x() - size.width() / 2, thePoint.y()), size);
-    rect.moveLeft(qBound<qreal>(0, rect.left(), page.width() - size.width()));
-    rect.moveTop(qBound<qreal>(0, rect.top(), page.height() - size.height()));
-    return newArea(KXAreaTypeText, KXPhotoFunPosition(thePage, rect, 0), tr("Ihr Text"));
 }
 
 void KXAreaCreationController::clearContent(const KXAreaAbstractList& areas)

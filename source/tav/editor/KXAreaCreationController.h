@@ -57,11 +57,12 @@ public slots:
     void clearOrDeleteAreas(const KXAreaAbstractList& areas);
     void deleteAreas(const KXAreaAbstractList& areas);
     void clearContent(const KXAreaAbstractList& areas);
+    // The text tool: the details dock shows the text page, and the page
+    // canvas lets the user draw the frame of the new text; the canvas then
+    // asks the product for the text (newArea with that frame, no text).
     void createTextArea();
-    // The text-area tool: on, the next click on a page places a text area.
+    // The text tool's button: pressed enters the mode, released leaves it.
     void setCreateTextAreaMode(bool on);
-    // A text area where the text-area tool clicked.
-    KXAreaAbstract* createTextAreaAt(KXPage* thePage, const QPointF& thePoint);
     void newImageArea();
     void deleteArea();
     void deleteArea(KXAreaAbstract* theArea);

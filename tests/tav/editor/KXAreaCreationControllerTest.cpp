@@ -572,3 +572,26 @@ TEST_F(NewTextArea, IsCentredIn18PointsAndTakesTheUnderlineOnlyWhenEmpty)
     EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{text});
     EXPECT_EQ(steps(), 1);
 }
+
+// The frame drawn with the text tool: the new text fills it, empty, with
+// the underline switched on for the next text.
+TEST_F(NewTextArea, AskedForInAFrameWithoutTextFillsTheFrameEmpty)
+{
+    KXTextFormat format;
+    QFont font = format.font();
+    font.setUnderline(true);
+    format.setFont(font);
+    KXTextFormatController::instance()->setCurrentTextFormat(format);
+    const QRectF frame(600, 400, 1200, 300);
+
+    auto* text = qobject_cast<KXAreaText*>(
+        creation.newArea(KXAreaTypeText, KXPhotoFunPosition(right(), frame, 0), QString()));
+
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->page(), right());
+    EXPECT_EQ(text->rect(), frame);
+    EXPECT_TRUE(text->text().isEmpty());
+    EXPECT_TRUE(text->textFormat().font().underline());
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{text});
+    EXPECT_EQ(steps(), 1);
+}

@@ -4,6 +4,7 @@
 #include "KXAreaAbstract.h"
 #include "KXAreaCreationController.h"
 #include "KXAreaMaskable.h"
+#include "KXAreaText.h"
 #include "KXSpotColor.h"
 #include "KXDecorationClipart.h"
 #include "KXDecorationMask.h"
@@ -62,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        canvas->toggleCreateTextAreaMode(false);
         canvas->hide();
         editor->setModel(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -75,24 +77,59 @@ protected:
     KXGraphicsPagesView* canvas = nullptr;
 };
 
-TEST_F(CanvasInteraction, TheTextToolPlacesOneTextAreaWhereThePageIsClickedAndEnds)
+// Draws with the left button from one point of the double page to another.
+static void drawFrame(QWidget* viewport, const QPoint& from, const QPoint& to)
 {
-    editor->areaCreationController()->setCreateTextAreaMode(true);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+
+TEST_F(CanvasInteraction, TheTextToolDrawsAnEmptyTextThatIsEditedAtOnceAndEnds)
+{
+    QAction* tool = KXActionRegistry::instance()->action(27);
+    tool->trigger();
     ASSERT_TRUE(canvas->isInCreateTextAreaMode());
 
-    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({1500, 300}));
+    // Drawn from the lower right corner to the upper left one.
+    drawFrame(canvas->viewport(), onScreen({1800, 900}), onScreen({1200, 600}));
 
     KXPage* right = product->firstScene()->rightPage();
     ASSERT_EQ(right->areas().size(), 1);
-    KXAreaAbstract* text = right->areas().first();
-    EXPECT_TRUE(text->isOfType(KXAreaTypeText));
-    EXPECT_FALSE(shownContent(text).isEmpty());
-    EXPECT_TRUE(QRectF(QPointF(), right->size()).contains(text->rect()));
+    auto* text = qobject_cast<KXAreaText*>(right->areas().first());
+    ASSERT_TRUE(text);
+    const QRectF frame = text->rect();
+    // A pixel of the canvas is 6 units at this zoom.
+    EXPECT_NEAR(frame.left(), 200, 6);
+    EXPECT_NEAR(frame.top(), 600, 6);
+    EXPECT_NEAR(frame.right(), 800, 6);
+    EXPECT_NEAR(frame.bottom(), 900, 6);
+    EXPECT_TRUE(text->text().isEmpty());
+    EXPECT_EQ(text->textFormat().font().pointSize(), 18);
+    EXPECT_EQ(editor->selectedAreas(), KXAreaAbstractList{text});
+    EXPECT_EQ(canvas->editedText(), text);
     EXPECT_FALSE(canvas->isInCreateTextAreaMode());
+    EXPECT_FALSE(tool->isChecked());
     EXPECT_EQ(product->undoController()->steps(), 1);
-    // The next click selects instead of placing another text.
-    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({500, 500}));
+
+    // What is typed goes into it.
+    QTest::keyClicks(canvas, QStringLiteral("Ihr Text"));
+    EXPECT_EQ(text->text(), QStringLiteral("Ihr Text"));
+    // The next press on the page selects instead of drawing another text.
+    drawFrame(canvas->viewport(), onScreen({100, 100}), onScreen({400, 300}));
     EXPECT_EQ(product->firstScene()->areas().size(), 1);
+}
+
+TEST_F(CanvasInteraction, AClickWithTheTextToolMakesNoTextAndTheToolStays)
+{
+    editor->areaCreationController()->setCreateTextAreaMode(true);
+
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, onScreen({1500, 300}));
+
+    EXPECT_TRUE(product->firstScene()->areas().isEmpty());
+    EXPECT_TRUE(canvas->isInCreateTextAreaMode());
+    EXPECT_EQ(product->undoController()->steps(), 0);
 }
 
 TEST_F(CanvasInteraction, DraggingAnAreaMovesItAsOneUndoStep)

@@ -172,7 +172,8 @@ TEST_P(LongTexts, OpenAndAreEditedWhileTheWindowAnswers)
     drawUntilLaidOut();
     typeInto(longText, QStringLiteral("X"));
     typeInto(caption, QStringLiteral("!"));
-    ASSERT_TRUE(editor->areaCreationController()->createTextAreaAt(page, QPointF(3000, 2000)));
+    ASSERT_TRUE(editor->areaCreationController()->newArea(
+        KXAreaTypeText, KXPhotoFunPosition(page, QRectF(1500, 1400, 1200, 300), 0), QStringLiteral("Neu")));
     drawUntilLaidOut();
     KXUndoController* undo = KXUndoControllerManager::controller(product);
     for (int i = 0; i < 4; ++i) {
