@@ -141,9 +141,15 @@ KXOrderStatistic KXOrder::statistic() const
     if (scope != 0 && scope == myMemoScope)
         return myMemo;
     KXOrderStatistic sum;
-    // What a position holds, times its amount, as its own statistic has it.
-    for (KXOrderItem* position : myItems)
-        sum.add(position->statisticFromModel(), int(position->amount()));
+    // What a position holds, times its amount, as its own statistic has it
+    // (its add-ons, then its article), added without building one for each
+    // of 50,000 positions.
+    for (KXOrderItem* position : myItems) {
+        const int amount = int(position->amount());
+        if (const KXOrderableItem* item = position->orderedItem())
+            sum.add(item->unsortedAddOns(), amount);
+        sum.insert(position->article(), amount);
+    }
     if (scope != 0) {
         myMemo = sum;
         myMemoScope = scope;
