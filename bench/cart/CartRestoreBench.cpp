@@ -13,7 +13,8 @@
 // over the floor, the longest block of a one-position cart restored the
 // same way in the same run (the page's own cost, 14 ms on the machine of
 // docs/performance.md); goal: at most 7 times the floor, which there is
-// the window answering within 100 ms at the bound.
+// the window answering within 100 ms at the bound. Last, that cart emptied
+// with its files (KXOrderSaver::removeAll), against the goal of 100 ms.
 //
 //   cart_restore_bench [--repetitions <n>] [--check]
 //
@@ -210,7 +211,7 @@ int main(int argc, char** argv)
     const int bound = KXCartFileCheck::MAX_POSITIONS;
     const QByteArray atBound = cartFile(bound, photos);
     const QByteArray single = cartFile(1, photos);
-    Samples boundBlock, boundFloor, boundRatio;
+    Samples boundBlock, boundFloor, boundRatio, emptying;
     for (int run = 0; run < options.repetitions(); ++run) {
         const double floor = restoreIntoPage(heartbeat, single);
         const double longest = restoreIntoPage(heartbeat, atBound);
@@ -218,8 +219,13 @@ int main(int argc, char** argv)
         boundFloor.add(floor);
         boundBlock.add(longest);
         boundRatio.add(longest / floor);
+        // The cart at its bound emptied with its files, as when the program
+        // ends without keeping it.
+        heartbeat.start();
+        KXOrderSaver::instance()->removeAll();
+        heartbeat.stop();
+        emptying.add(heartbeat.longestMs());
     }
-    KXOrderSaver::instance()->removeAll();
     const bool boundBeyond = boundRatio.median() > 3 * BOUND_BLOCK_GOAL;
     out << "  " << smallPositions << " positions (" << small.size() / 1024 << " kB): " << smallMs.summary(1)
         << " ms (floor " << smallFloor.summary(2) << ")\n"
@@ -232,7 +238,9 @@ int main(int argc, char** argv)
         << " kB) into the cart page: longest block (goal " << BLOCK_GOAL_MS << " ms) " << boundBlock.summary(1)
         << " ms, floor (one position) "
         << boundFloor.summary(1) << " ms\n  block over its floor (goal " << BOUND_BLOCK_GOAL
-        << "): " << boundRatio.summary(2) << (boundBeyond ? "  BEYOND THREE TIMES THE GOAL" : "") << "\n";
+        << "): " << boundRatio.summary(2) << (boundBeyond ? "  BEYOND THREE TIMES THE GOAL" : "") << "\n"
+        << "  the cart at its bound emptied: longest block (goal " << BLOCK_GOAL_MS << " ms) " << emptying.summary(1)
+        << " ms\n";
     if (!complete)
         out << "  NOT EVERY POSITION CAME BACK\n";
     out.flush();

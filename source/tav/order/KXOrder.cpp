@@ -141,9 +141,15 @@ KXOrderStatistic KXOrder::statistic() const
     if (scope != 0 && scope == myMemoScope)
         return myMemo;
     KXOrderStatistic sum;
-    // What a position holds, times its amount, as its own statistic has it.
-    for (KXOrderItem* position : myItems)
-        sum.add(position->statisticFromModel(), int(position->amount()));
+    // What a position holds, times its amount, as its own statistic has it
+    // (its add-ons, then its article), added without building one for each
+    // of 50,000 positions.
+    for (KXOrderItem* position : myItems) {
+        const int amount = int(position->amount());
+        if (const KXOrderableItem* item = position->orderedItem())
+            sum.add(item->unsortedAddOns(), amount);
+        sum.insert(position->article(), amount);
+    }
     if (scope != 0) {
         myMemo = sum;
         myMemoScope = scope;
@@ -230,14 +236,19 @@ bool KXOrder::acceptInsert(KXOrderItem* position) const
     return position && position->article().shippingGroupId() == myShippingGroupId;
 }
 
+void KXOrder::release(KXOrderItem* position)
+{
+    if (!position)
+        return;
+    KXOrderableItem* item = position->orderedItem();
+    if (item && !item->iconFile().filePath().isEmpty())
+        KXCartPreviewWriter::instance()->remove(item->iconFile().absoluteFilePath());
+    disconnect(position, &KXOrderItem::changed, this, &KXOrder::orderItemChanged);
+}
+
 void KXOrder::remove(KXOrderItem* thisItem)
 {
-    if (thisItem) {
-        KXOrderableItem* item = thisItem->orderedItem();
-        if (item && !item->iconFile().filePath().isEmpty())
-            KXCartPreviewWriter::instance()->remove(item->iconFile().absoluteFilePath());
-        disconnect(thisItem, &KXOrderItem::changed, this, &KXOrder::orderItemChanged);
-    }
+    release(thisItem);
     myItems.removeAll(thisItem);
     myMemoScope = 0;
     if (myItems.isEmpty())
@@ -251,20 +262,31 @@ void KXOrder::forgetDeclaration()
     myDeclaredContent = KXDeclaredContent();
 }
 
+// The positions go in one pass over the list: one at a time, each a search
+// of the whole list, 50,000 positions took seconds.
 void KXOrder::remove(const KXArticle& theArticle)
 {
-    const KXOrderItemList positions = myItems;
-    for (KXOrderItem* position : positions) {
+    KXOrderItemList kept;
+    for (KXOrderItem* position : qAsConst(myItems)) {
         if (position->article() == theArticle)
-            remove(position);
+            release(position);
+        else
+            kept << position;
     }
+    if (kept.size() == myItems.size())
+        return;
+    myItems = kept;
+    myMemoScope = 0;
+    if (myItems.isEmpty())
+        forgetDeclaration();
 }
 
 void KXOrder::removeAll()
 {
-    const KXOrderItemList positions = myItems;
-    for (KXOrderItem* position : positions)
-        remove(position);
+    for (KXOrderItem* position : qAsConst(myItems))
+        release(position);
+    myItems.clear();
+    myMemoScope = 0;
     myExpressType = KXExpressType(KXExpressTypeEnum::Standard);
     myTransmitted = false;
     forgetDeclaration();

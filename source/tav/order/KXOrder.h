@@ -103,6 +103,9 @@ signals:
     void orderItemChanged(KXOrderItem* theOrderItem);
 
 private:
+    // Lets go of what the position had from the order: its preview, its signal.
+    void release(KXOrderItem* position);
+
     KXOrderItemList myItems;
     const KXShippingGroupId myShippingGroupId;
     KXExpressType myExpressType;

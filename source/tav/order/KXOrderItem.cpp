@@ -58,11 +58,6 @@ KXOrderItem::KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsign
     updateProduct(article);
 }
 
-KXArticle KXOrderItem::article() const
-{
-    return myArticle;
-}
-
 void KXOrderItem::setOrderableItem(KXOrderableItem* item)
 {
     if (myItemConnection)

@@ -39,7 +39,9 @@ public:
 
     KXOrderItem(KXOrderableItem* item, const KXArticle& article, unsigned amount);
 
-    virtual KXArticle article() const;
+    // A reference: the cart walks every position's article, and a copy of
+    // one is dozens of lists and strings.
+    const KXArticle& article() const { return myArticle; }
     KXOrderableItem* orderedItem() const { return myItem; }
     unsigned amount() const { return myAmount; }
     KXCropType cropping() const { return myCropType; }

@@ -30,6 +30,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSaveFile>
 #include <QtConcurrent>
 
@@ -388,8 +389,7 @@ void KXOrderSaver::removeAll()
     }
     cart->removeAll();
     writeCart(Content{QByteArray(), myNextGeneration++});
-    for (const QString& file : files)
-        removeOwnFile(file);
+    removeOwnFiles(files);
 }
 
 void KXOrderSaver::removeTransmitted(const KXShippingGroupIdList& ids)
@@ -420,11 +420,14 @@ void KXOrderSaver::removeOrdered(const KXOrderItemList& positions)
 void KXOrderSaver::removeUnused(const QStringList& files) const
 {
     const KXOrderItemList remaining = KXOrderGroup::instance()->allActiveOrderItems();
-    const QStringList stillUsed = filesOf(remaining) + copiesOf(remaining);
+    const QStringList used = filesOf(remaining) + copiesOf(remaining);
+    const QSet<QString> stillUsed(used.cbegin(), used.cend());
+    QStringList unused;
     for (const QString& file : files) {
         if (!stillUsed.contains(file))
-            removeOwnFile(file);
+            unused << file;
     }
+    removeOwnFiles(unused);
 }
 
 QStringList KXOrderSaver::copiesOf(const KXOrderItemList& positions) const
@@ -440,25 +443,41 @@ QStringList KXOrderSaver::copiesOf(const KXOrderItemList& positions) const
     return copies;
 }
 
-void KXOrderSaver::removeOwnFile(const QString& path) const
+bool KXOrderSaver::isProtected(const QString& file) const
 {
-    const QString file = QFileInfo(path).absoluteFilePath();
-    {
-        QMutexLocker locker(&myFileMutex);
-        if (myProtectedFiles.contains(file))
-            return;
-    }
+    QMutexLocker locker(&myFileMutex);
+    return myProtectedFiles.contains(file);
+}
+
+void KXOrderSaver::removeOwnFiles(const QStringList& paths) const
+{
+    if (paths.isEmpty())
+        return;
+    // The folders once for all files: a cart of 50,000 prints names a
+    // photo for each, and each look at a folder makes sure it exists.
+    QStringList folders;
     for (const QString& configured : {KXDirectoryConfig::shopCartPath(), KXDirectoryConfig::fotoOrderPath()}) {
         const QString folder = cartRemovableFolder(configured);
-        if (folder.isEmpty()) {
+        if (folder.isEmpty())
             qWarning().noquote() << "cart folder refused for removing files:" << configured;
+        else
+            folders << folder + QLatin1Char('/');
+    }
+    const QString ownCartFile = cartFile();
+    QSet<QString> seen;
+    for (const QString& path : paths) {
+        const QString file = QFileInfo(path).absoluteFilePath();
+        const int known = seen.size();
+        seen.insert(file);
+        if (seen.size() == known || file == ownCartFile || isProtected(file))
             continue;
+        for (const QString& folder : qAsConst(folders)) {
+            if (!file.startsWith(folder))
+                continue;
+            if (KXCartPreviewWriter::exists())
+                KXCartPreviewWriter::instance()->cancel(file);
+            QFile::remove(file);
+            break;
         }
-        if (!file.startsWith(folder + QLatin1Char('/')) || file == cartFile())
-            continue;
-        if (KXCartPreviewWriter::exists())
-            KXCartPreviewWriter::instance()->cancel(file);
-        QFile::remove(file);
-        return;
     }
 }

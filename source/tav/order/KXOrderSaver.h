@@ -105,7 +105,10 @@ private:
     QStringList copiesOf(const KXOrderItemList& positions) const;
     // Removes those of the files that no position of the cart uses any more.
     void removeUnused(const QStringList& files) const;
-    void removeOwnFile(const QString& path) const;
+    // Removes those of the files that lie in the cart's folders, but never
+    // the cart file itself nor a protected file.
+    void removeOwnFiles(const QStringList& paths) const;
+    bool isProtected(const QString& file) const;
 
     bool myRestoreFailed = false;
     KXCartPhotoCopies myCopies;

@@ -3,7 +3,10 @@
 #include <QSet>
 
 #include "KXFotoAccess.h"
+#include "KXOrder.h"
 #include "KXOrderGroup.h"
+#include "KXOrderItem.h"
+#include "KXOrderableItem.h"
 #include "KXRequestDiskAccess.h"
 
 #include <cstdlib>
@@ -21,17 +24,34 @@ void KXMemoryFragmentationChecker::checkFragmentationInCart()
         KXRequestDiskAccess::instance()->warnMemoryIsFragmented();
 }
 
+QVector<KXFoto> KXMemoryFragmentationChecker::distinctFotosInCart()
+{
+    // Many prints of one photo: its file is looked at once. The positions
+    // are walked as they are, not gathered into a list of every photo first
+    // (50,000 positions, a list each).
+    QVector<KXFoto> distinct;
+    QSet<QString> seen;
+    for (const KXOrder* order : KXOrderGroup::instance()->orders()) {
+        for (const KXOrderItem* position : order->orderItemList()) {
+            const KXOrderableItem* item = position->orderedItem();
+            if (!item || !position->hasArticleClass(KXArticleClass(ALL_ARTICLE_CLASSES)))
+                continue;
+            for (const KXFoto& foto : item->fotos()) {
+                const int known = seen.size();
+                seen.insert(foto.path());
+                if (seen.size() != known)
+                    distinct << foto;
+            }
+        }
+    }
+    return distinct;
+}
+
 quint64 KXMemoryFragmentationChecker::neededSizeForBiggestPictureInCart() const
 {
-    const KXFotoList fotos = KXOrderGroup::instance()->fotos(KXArticleClass(ALL_ARTICLE_CLASSES));
     KXFoto biggest;
     qint64 biggestFileSize = 0;
-    // Many prints of one photo: its file is looked at once.
-    QSet<QString> seen;
-    for (const KXFoto& foto : fotos) {
-        if (seen.contains(foto.path()))
-            continue;
-        seen.insert(foto.path());
+    for (const KXFoto& foto : distinctFotosInCart()) {
         const qint64 fileSize = foto.localFileInfo().size();
         // Only a strictly larger file wins: the first of equal sizes counts.
         if (fileSize > biggestFileSize) {

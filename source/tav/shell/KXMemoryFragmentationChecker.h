@@ -1,8 +1,10 @@
 #pragma once
 
+#include "KXFoto.h"
 #include "KXSingleton.h"
 
 #include <QObject>
+#include <QVector>
 
 // Before the cart page shows, checks whether the heap can still take two
 // decoded copies of the biggest picture in the cart, and warns the user
@@ -26,4 +28,6 @@ public slots:
 
 private:
     KXMemoryFragmentationChecker() = default;
+    // Each photo of the cart once, in the order of the positions.
+    static QVector<KXFoto> distinctFotosInCart();
 };
