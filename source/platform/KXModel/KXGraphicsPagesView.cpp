@@ -1,59 +1,36 @@
+// The page canvas's set-up, drawing, selection, zoom, mouse and keys; the
+// text edited in place is in KXGraphicsPagesViewText.cpp, what is dropped
+// on the canvas in KXGraphicsPagesViewDrop.cpp.
 #include "KXGraphicsPagesView.h"
 
-#include "KXObjectCatcher.h"
-#include "KXAreaMaskable.h"
-#include "KXDecorationRegistry.h"
-#include "KXDecorationClipart.h"
-#include "KXAreaFotoAbstract.h"
-#include "KXTemplateListMimeData.h"
-#include "KXDesignStyleList.h"
-#include "KXBookTemplateListModel.h"
-
-#include <QGraphicsSceneContextMenuEvent>
-#include "KXSceneRenderer.h"
-
-#include "KXAreaText.h"
-
 #include "KXAreaAbstract.h"
-#include "KXDeferredDrop.h"
 #include "KXAreaGraphicsItem.h"
+#include "KXAreaText.h"
 #include "KXAreaToolTip.h"
 #include "KXFotoSettings.h"
 #include "KXGraphicsAdorner.h"
 #include "KXModel.h"
+#include "KXObjectCatcher.h"
+#include "KXOsmTileCache.h"
 #include "KXPage.h"
-#include "KXUndoController.h"
 #include "KXScene.h"
 #include "KXSceneRenderer.h"
-#include "KXOsmTileCache.h"
 #include "KXTextLayoutCache.h"
+#include "KXThumbnailCache.h"
 #include "KXTrackLayerCache.h"
 #include "KXTrackOutlineCache.h"
-#include "KXThumbnailCache.h"
-#include "KXUndoCommandTextTyping.h"
 
-#include <QClipboard>
-#include <QCursor>
-#include <QDragEnterEvent>
 #include <QContextMenuEvent>
-#include <QMouseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QKeySequence>
-#include <QDropEvent>
 #include <QGraphicsRectItem>
-#include <QMimeData>
-#include <QPainter>
-#include <QtMath>
-#include <QAbstractTextDocumentLayout>
-#include <QTextDocument>
-#include <QWheelEvent>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QHelpEvent>
-#include <memory>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QtMath>
 
 namespace {
-// Photos dropped on a map make a menu ask what to do with them.
-const int MAP_AREAS = KXAreaTypeLegacyMap | KXAreaTypeLegacyMapBackground | KXAreaTypeTileMap;
 const qreal PAGE_GAP = 0;
 // Half the side of a resize handle, in screen pixels.
 const qreal HANDLE_REACH = 5;
@@ -64,8 +41,6 @@ const int ZOOM_STEP = 10;
 const int NORMAL_ZOOM = 100;
 // Page units (tenths of a millimetre) shown at 100 % on a screen pixel.
 const qreal UNITS_PER_PIXEL = 6.0;
-// A text frame drawn smaller than this on the screen was only a click.
-const qreal MIN_TEXT_FRAME_PIXELS = 4;
 }
 
 KXGraphicsPagesView::KXGraphicsPagesView(QWidget* parent) : QGraphicsView(parent)
@@ -456,25 +431,6 @@ void KXGraphicsPagesView::setZoomFactor(int percent)
         emit zoomChanged(bounded);
 }
 
-namespace {
-KXFotoList localFotos(const QList<QUrl>& urls)
-{
-    KXFotoList fotos;
-    for (const QUrl& url : urls) {
-        if (url.isLocalFile())
-            fotos << KXFoto(url.toLocalFile());
-    }
-    return fotos;
-}
-
-// Photo files of a file manager, or the program's own photo list (the
-// photo browser's drag).
-bool carriesFotos(const QMimeData* data)
-{
-    return data && (data->hasFormat(KXFotoList::mimeType()) || !localFotos(data->urls()).isEmpty());
-}
-}
-
 KXPage* KXGraphicsPagesView::pageAt(const QPointF& scenePoint, QPointF* pointOnPage) const
 {
     if (!myScene)
@@ -515,199 +471,12 @@ QList<KXAreaAbstractList> KXGraphicsPagesView::cascadingImportantAreas() const
             myScene ? myScene->areas() : KXAreaAbstractList()};
 }
 
-bool KXGraphicsPagesView::focusIsOnWordsInTextArea() const
-{
-    // While a text is edited in place, the canvas takes the keys for it.
-    return !myEditedText.isNull();
-}
-
-bool KXGraphicsPagesView::dropFotos(const QList<QUrl>& urls, const QPointF& scenePoint, bool fromOutside)
-{
-    return dropFotos(localFotos(urls), scenePoint, fromOutside);
-}
-
-bool KXGraphicsPagesView::dropFotos(const KXFotoList& fotos, const QPointF& scenePoint, bool fromOutside)
-{
-    if (!takesFotosAt(fotos, scenePoint))
-        return false;
-    QPointF point;
-    KXPage* page = pageAt(scenePoint, &point);
-    KXAreaAbstract* area = areaAt(scenePoint, KXAreaTypePhoto | MAP_AREAS);
-    KXModel* product = page ? page->model() : area ? area->model() : nullptr;
-    if (!product)
-        return false;
-    // The product asks the editor to handle what was dropped on it.
-    if (area && area->isOfType(MAP_AREAS)) {
-        emit product->menuForDragDropEventRequestet(area, fotos, KXPhotoFunPosition(page, point), QCursor::pos(),
-                                                    fromOutside);
-        return true;
-    }
-    if (auto* photoArea = qobject_cast<KXAreaFotoAbstract*>(area)) {
-        emit product->pleaseHandleFotoListDropEventOnArea(photoArea, fotos);
-        return true;
-    }
-    emit product->pleaseHandleFotoListDropEventOnPage(KXPhotoFunPosition(page, point), fotos);
-    return true;
-}
-
-void KXGraphicsPagesView::dropOnPage(KXModel* product, const QMimeData* mimeData, const KXPhotoFunPosition& position,
-                                     bool fromOutside)
-{
-    // Layouts and a single clipart the product names as such; a clipart
-    // with an anchor point may go onto a map, several are laid in a row,
-    // and the rest (styles, book templates, masks) the editor reads itself.
-    const bool fotos = fromOutside && KXFotoList::containsFotos(mimeData);
-    if (!fotos && KXTemplateListMimeData::containsTemplates(mimeData)) {
-        emit product->pleaseHandleTemplateListDropEventOnPage(position, KXTemplateListMimeData::templatesIn(mimeData));
-        return;
-    }
-    KXDecorationRegistry* decorations = KXDecorationRegistry::instance();
-    const bool decorationsOnly = !fotos && !KXDesignStyleList::containsStyle(mimeData)
-                                 && !KXBookTemplateListModel::containsBookTemplate(mimeData)
-                                 && !decorations->findMask(mimeData);
-    const QList<KXDecorationClipart*> cliparts =
-        decorationsOnly ? decorations->findCliparts(mimeData) : QList<KXDecorationClipart*>();
-    if (cliparts.size() == 1 && cliparts.first() && !cliparts.first()->hasAnchorPoint()) {
-        emit product->pleaseHandleClipartDropEventOnPage(position, cliparts.first(), KXSpotColor::readFrom(mimeData));
-        return;
-    }
-    emit product->pleaseDropMimeData(mimeData, position, fromOutside);
-}
-
-bool KXGraphicsPagesView::takesDrop(const QMimeData* mimeData) const
-{
-    if (!mimeData)
-        return false;
-    for (const QString& format : myDropFormats) {
-        if (mimeData->hasFormat(format))
-            return true;
-    }
-    return false;
-}
-
-void KXGraphicsPagesView::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (carriesFotos(event->mimeData()) || takesDrop(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        QGraphicsView::dragEnterEvent(event);
-}
-
-void KXGraphicsPagesView::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (carriesFotos(event->mimeData()) || takesDrop(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        QGraphicsView::dragMoveEvent(event);
-}
-
-void KXGraphicsPagesView::dropEvent(QDropEvent* event)
-{
-    if (takesDrop(event->mimeData())) {
-        QPointF point;
-        KXPage* page = pageAt(mapToScene(event->pos()), &point);
-        // A mask dropped on a photo area masks that area.
-        KXDecorationMask* mask = KXDecorationRegistry::instance()->findMask(event->mimeData());
-        auto* maskable = mask ? qobject_cast<KXAreaMaskable*>(areaAt(mapToScene(event->pos()), KXAreaTypePhoto))
-                              : nullptr;
-        KXModel* product = page ? page->model() : nullptr;
-        if (maskable && maskable->canHaveMask() && maskable->model()) {
-            emit maskable->model()->pleaseHandleMaskDropEventOnArea(maskable, mask,
-                                                                    KXSpotColor::readFrom(event->mimeData()));
-            event->acceptProposedAction();
-            return;
-        }
-        if (product) {
-            dropOnPage(product, event->mimeData(), KXPhotoFunPosition(page, point), event->source() == nullptr);
-            event->acceptProposedAction();
-            return;
-        }
-    }
-    // The photo list names its photos by absolute paths; they are placed
-    // once the event returned (the program they came from waits for it).
-    const KXFotoList fotos(event->mimeData(), nullptr);
-    const QPointF scenePoint = mapToScene(event->pos());
-    if (!takesFotosAt(fotos, scenePoint)) {
-        QGraphicsView::dropEvent(event);
-        return;
-    }
-    event->acceptProposedAction();
-    const bool fromOutside = event->source() == nullptr;
-    KXDeferredDrop::post(this, [this, fotos, scenePoint, fromOutside] { dropFotos(fotos, scenePoint, fromOutside); });
-}
-
-bool KXGraphicsPagesView::takesFotosAt(const KXFotoList& fotos, const QPointF& scenePoint) const
-{
-    return !fotos.isEmpty() && (areaAt(scenePoint, KXAreaTypePhoto | MAP_AREAS) || pageAt(scenePoint, nullptr));
-}
-
 bool KXGraphicsPagesView::selectedAreaIsSpineArea() const
 {
     const KXAreaAbstractList selected = selectedAreas();
     if (selected.size() != 1 || !myScene || myScene->spineRect().isEmpty())
         return false;
     return QRectF(myScene->spineRect()).contains(selected.first()->rectInModel().center());
-}
-
-void KXGraphicsPagesView::sendQKeySequenceToSingleActiveTextArea(const QKeySequence& keys)
-{
-    const KXAreaAbstractList selected = selectedAreas();
-    if (!selected.listIsOneTextAreaWithSelectedText())
-        return;
-    auto* area = qobject_cast<KXAreaText*>(selected.first());
-    const bool erase = keys == QKeySequence(Qt::Key_Delete);
-    const bool cut = keys == QKeySequence(Qt::CTRL + Qt::Key_X);
-    if (!area || (!erase && !cut && keys != QKeySequence(Qt::CTRL + Qt::Key_C)))
-        return;
-    const QString marked = area->selectedText();
-    if (!erase)
-        QGuiApplication::clipboard()->setText(marked, QClipboard::Clipboard);
-    if (!cut && !erase)
-        return;
-    if (KXModel* product = area->model()) {
-        product->undoController()->beginMacro();
-        area->removeSelectedText();
-        product->undoController()->endMacro();
-    } else {
-        area->removeSelectedText();
-    }
-}
-
-void KXGraphicsPagesView::toggleCreateTextAreaMode(bool on)
-{
-    if (on == myCreateTextAreaMode)
-        return;
-    myCreateTextAreaMode = on;
-    if (!on && myTextFrame.isDrawing()) {
-        myTextFrame.end();
-        viewport()->update();
-    }
-    viewport()->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
-    emit createTextAreaModeChanged(on);
-}
-
-void KXGraphicsPagesView::createTextInDrawnFrame()
-{
-    KXPage* page = myTextFrame.page();
-    const QRectF frame = myTextFrame.frameOnPage();
-    const bool drawn = myTextFrame.isDrawn(transform().map(QLineF(0, 0, 1, 0)).length(), MIN_TEXT_FRAME_PIXELS);
-    myTextFrame.end();
-    viewport()->update();
-    KXModel* product = page ? page->model() : nullptr;
-    // A click without drawing makes no text; the tool stays.
-    if (!drawn || !product)
-        return;
-    toggleCreateTextAreaMode(false);
-    const KXAreaAbstractList before = myScene ? myScene->areas() : KXAreaAbstractList();
-    // The product asks for an empty text in the frame; the editor makes it
-    // and selects it.
-    emit product->pleaseCreateArea(KXAreaTypeText, KXPhotoFunPosition(page, frame, 0), QString(), KXLocrMapConfig(),
-                                   nullptr);
-    const KXAreaAbstractList selected = selectedAreas();
-    auto* text = selected.size() == 1 ? qobject_cast<KXAreaText*>(selected.first()) : nullptr;
-    const QGraphicsItem* item = text ? myItemsOfAreas.value(text) : nullptr;
-    if (item && !before.contains(text))
-        beginTextEditing(text, item->sceneBoundingRect().topLeft());
 }
 
 void KXGraphicsPagesView::mousePressEvent(QMouseEvent* event)
@@ -850,168 +619,10 @@ void KXGraphicsPagesView::mouseReleaseEvent(QMouseEvent* event)
         beginTextEditing(text, scenePoint);
 }
 
-void KXGraphicsPagesView::beginTextEditing(KXAreaText* area, const QPointF& scenePoint)
-{
-    if (myEditedText && myEditedText != area)
-        endTextEditing();
-    const bool started = myEditedText != area;
-    myEditedText = area;
-    const int position = textPositionAt(scenePoint);
-    area->setSelection(position, position);
-    area->clearSelection();
-    ++myTypingSession;
-    setFocus();
-    showTextEditing();
-    // The text on the spine reads across the book: the editor is asked to
-    // show it readably while it is edited.
-    KXModel* product = area->model();
-    if (started && product && product->isSpineText(area))
-        emit product->pleaseZoomSpineText(true);
-}
-
-void KXGraphicsPagesView::endTextEditing()
-{
-    if (!myEditedText)
-        return;
-    KXAreaText* area = myEditedText;
-    myEditedText = nullptr;
-    myMarkingText = false;
-    area->clearSelection();
-    area->setTextCursor(-1);
-    ++myTypingSession;
-    if (QGraphicsItem* item = myItemsOfAreas.value(area))
-        static_cast<KXAreaGraphicsItem*>(item)->setEditing(false);
-    KXModel* product = area->model();
-    if (product && product->isSpineText(area))
-        emit product->pleaseZoomSpineText(false);
-}
-
 void KXGraphicsPagesView::reportAreaAction()
 {
     if (KXModel* product = myScene ? myScene->model() : nullptr)
         emit product->fireAreaActionPerformed();
-}
-
-void KXGraphicsPagesView::showTextEditing()
-{
-    if (QGraphicsItem* item = myItemsOfAreas.value(myEditedText))
-        static_cast<KXAreaGraphicsItem*>(item)->setEditing(true);
-}
-
-int KXGraphicsPagesView::textPositionAt(const QPointF& scenePoint) const
-{
-    const auto* item = static_cast<const KXAreaGraphicsItem*>(myItemsOfAreas.value(myEditedText));
-    if (!item)
-        return 0;
-    QTransform toFrame;
-    const std::shared_ptr<QTextDocument> document = KXSceneRenderer::layoutText(myEditedText, item->rect(), &toFrame);
-    const QPointF inDocument = toFrame.inverted().map(item->mapFromScene(scenePoint));
-    return qMax(0, document->documentLayout()->hitTest(inDocument, Qt::FuzzyHit));
-}
-
-bool KXGraphicsPagesView::isTextKey(const QKeyEvent* event) const
-{
-    if (!myEditedText)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return true;
-    case Qt::Key_A:
-        if (event->modifiers() & Qt::ControlModifier)
-            return true;
-        break;
-    default:
-        break;
-    }
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return !command && !event->text().isEmpty() && event->text().at(0).isPrint();
-}
-
-bool KXGraphicsPagesView::event(QEvent* event)
-{
-    // Keys that type into the edited text are not the actions' shortcuts.
-    if (event->type() == QEvent::ShortcutOverride && isTextKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QGraphicsView::event(event);
-}
-
-void KXGraphicsPagesView::typeIntoText(const std::function<void()>& edit)
-{
-    KXAreaText* area = myEditedText;
-    KXModel* product = area->model();
-    const KXAreaTextState before = area->textState();
-    // Outside a macro the area changes at once; the step is recorded here,
-    // so that one go of typing merges into one.
-    edit();
-    const KXAreaTextState after = area->textState();
-    if (product && after != before)
-        product->undoController()->pushMergeable(new KXUndoCommandTextTyping(area, before, after, myTypingSession));
-    showTextEditing();
-}
-
-void KXGraphicsPagesView::handleTextKey(QKeyEvent* event)
-{
-    KXAreaText* area = myEditedText;
-    const int length = area->text().size();
-    const int cursor = area->textCursor() < 0 ? length : qMin(area->textCursor(), length);
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    int target = -1;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        endTextEditing();
-        return;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        typeIntoText([area, event] { area->deleteCharacter(event->key() == Qt::Key_Backspace); });
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        typeIntoText([area] { area->insertText(QStringLiteral("\n")); });
-        return;
-    case Qt::Key_A:
-        if (event->modifiers() & Qt::ControlModifier) {
-            area->setSelection(0, length);
-            ++myTypingSession;
-            showTextEditing();
-            return;
-        }
-        break;
-    case Qt::Key_Left:
-        target = qMax(0, cursor - 1);
-        break;
-    case Qt::Key_Right:
-        target = qMin(length, cursor + 1);
-        break;
-    case Qt::Key_Home:
-        target = 0;
-        break;
-    case Qt::Key_End:
-        target = length;
-        break;
-    default:
-        break;
-    }
-    if (target >= 0) {
-        const int anchor = shift ? (area->hasSelection() ? area->selectionAnchor() : cursor) : target;
-        area->setSelection(anchor, target);
-        if (!shift)
-            area->clearSelection();
-        ++myTypingSession;
-        showTextEditing();
-        return;
-    }
-    const QString typed = event->text();
-    typeIntoText([area, typed] { area->insertText(typed); });
 }
 
 void KXGraphicsPagesView::contextMenuEvent(QContextMenuEvent* event)
