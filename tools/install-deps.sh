@@ -33,6 +33,7 @@ PACKAGES=(
   # opener where the slideshow program is missing: xdg-open and a file
   # manager for folders.
   xdg-utils pcmanfm
+  curl
   # The mouse-only journeys find buttons and read the screen's German texts.
   tesseract-ocr tesseract-ocr-deu
   # genisoimage writes the ISO image of a store order; its isoinfo reads
