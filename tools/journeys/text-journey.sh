@@ -10,16 +10,18 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-text-journey}" && cd "${1:-text-journey}" && pwd)"
 source "$root/tools/journeys/xvfb-session.sh"
+fail() { shot failed; echo "text journey: $1" >&2; exit 1; }
 make_photos
 
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1   # zoom out: both pages
-click 608 73                                     # tool bar: "Textfeld"
-click 570 300                                    # the text goes where the page is clicked
-click 560 312                                    # select it ...
-click 560 312                                    # ... and click into it
+page_place                                       # the new book opens with its whole double page
+click_tool "Textfeld"
+read -r x y <<<"$(page_point 0.3 0.35)"
+click "$x" "$y"                                  # the text goes where the page is clicked
+click $((x - 10)) $((y + 12))                    # select it ...
+click $((x - 10)) $((y + 12))                    # ... and click into it
 xdotool key ctrl+a; sleep 0.3
 xdotool type --delay 40 "Sommer am Meer"; sleep 1
 shot 1-typed
@@ -40,8 +42,9 @@ click 360 34                                     # "Fett"
 shot 5-menu-bold
 xdotool key Escape; sleep 0.5                    # the text stays selected, no longer edited
 shot text-page                                   # "Text bearbeiten" beside the selected text
-click 1110 550; shot 6a-weitere-funktionen       # "Weitere Funktionen"
-click 1131 574 1 2                               # "Auf weitere Objekte anwenden..."
+dock_scroll 5                                    # the end of the page: "Weitere Funktionen"
+click_text "Weitere Funktionen" 1 "$(dock_region)"; shot 6a-weitere-funktionen
+click_text "Auf weitere Objekte anwenden" 2
 shot 6-copy-dialog
 xdotool key Escape; sleep 1                      # cancelled: nothing copied
 shot 7-cancelled

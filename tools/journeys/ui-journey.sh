@@ -9,6 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-journey}" && cd "${1:-journey}" && pwd)"
 source "$root/tools/journeys/xvfb-session.sh"
+fail() { shot failed; echo "ui journey: $1" >&2; exit 1; }
 make_photos
 
 start_tav
@@ -16,13 +17,16 @@ shot 1-start
 click 103 137 1 3                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 2-new-book
-click 540 73                                     # tool bar: "Fotofeld"
-click 608 73                                     # tool bar: "Textfeld"
-click 600 470                                    # the text goes where the page is clicked (below the photo)
-click 52 232 1 2                                 # the left dock's navigation button "Cliparts" (sixth tab)
+page_place                                       # the empty double page, before anything is selected
+click_tool "Fotofeld"
+click_tool "Textfeld"
+page_click 0.35 0.8                              # the text goes where the page is clicked (below the photo)
+click_tab "Cliparts" 2                           # the left dock's navigation button
 shot 3a-tabs
 shot 3-cliparts-tab
-xdotool mousemove 154 210 click --repeat 2 --delay 80 1; sleep 1   # double click the first clipart
+# The first clipart, below the search field "Objektnummer".
+place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
+double_click $((x - 10)) $((y + 77))
 shot 4-areas
 xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
 xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 2
