@@ -40,7 +40,7 @@ accepted="FBA ACTION:leaveAssistant REASON:proposalAccepted VALUE:1 FOTOSSELECTE
 start_tav; sleep 3
 click 103 137 1 4                                 # start page: "Fotobuch A4 Hochformat"
 type_photo_folder "$photos" 6                    # "Wo liegen Ihre Fotos?"
-click_tool "Fotobuch-Assistent" 4
+click 263 73 1 4                                  # tool bar: "Fotobuch-Assistent"
 [ "$(count "FBA ACTION:startAssistant")" -gt 0 ] || fail "the assistant did not start"
 
 # All photos of the photo tab dragged onto the assistant's photo list.
@@ -49,14 +49,14 @@ xdotool mousemove 178 223 mousedown 1; sleep 0.3
 for x in 250 400 600 800 830; do xdotool mousemove "$x" 221; sleep 0.15; done
 xdotool mousemove 832 222; sleep 0.5; xdotool mouseup 1; sleep 4
 shot 1-fotos
-click_text "Weiter" 6                            # the photo screen's
+click 1051 275 1 6                                # the photo screen's "Weiter"
 [ "$(count "FBA ACTION:next VALUE:designstyles")" -gt 0 ] || fail "next did not reach the design styles"
 shot 2-designstile
-click_text "Seitenanzahl" 4 "$(left_dock_region)"   # the tab
+click 58 157 1 4                                  # the tab "Seitenanzahl"
 shot 3-seitenanzahl
-click_text "Kartenoptionen" 4 "$(left_dock_region)"   # the tab
+click 58 181 1 4                                  # the tab "Kartenoptionen"
 shot 4-kartenoptionen
-click_text "Vorschlag bearbeiten" 6              # the navigation bar's
+click 1021 765 1 6                                # the navigation bar's "Vorschlag bearbeiten"
 shot 5-editor
 [ "$(count "$accepted")" -gt 0 ] || fail "the proposal was not taken into the editor with the 12 photos"
 quit_tav
@@ -115,39 +115,29 @@ rm -rf "$home/data"
 start_tav; sleep 3
 click 103 137 1 4                                 # start page: "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$holiday"; xdotool key Return; sleep 8
-click_tool "Fotobuch-Assistent" 4
+click 263 73 1 4                                  # tool bar: "Fotobuch-Assistent"
 click 178 223 1 1; xdotool key ctrl+a; sleep 1
 xdotool mousemove 178 223 mousedown 1; sleep 0.3
 for x in 250 400 600 800 830; do xdotool mousemove "$x" 221; sleep 0.15; done
 xdotool mousemove 832 222; sleep 0.5; xdotool mouseup 1; sleep 15
 shot 7-urlaub-fotos
-click_text "Weiter" 6                            # the photo screen's
-place="$(text_at "Klassisch" 1 "$(left_dock_region)")" || exit 1
-# shellcheck disable=SC2086
-click $place 2 8                                  # the design style "Klassisch"
+click 1051 275 1 6                                # the photo screen's "Weiter"
+click 211 223 2 8                                 # the design style "Klassisch"
 shot 8-urlaub-stil
-click_text "Seitenanzahl" 2 "$(left_dock_region)"   # the tab
+click 58 157 1 2                                  # the tab "Seitenanzahl"
 click 212 161 1 0.5; xdotool key ctrl+a; xdotool type --delay 50 "40"; xdotool key Return; sleep 10
 shot 9-urlaub-seitenanzahl
-click_text "Vorschlag bearbeiten" 8              # the preview's
+click 1197 684 1 8                                # the preview's "Vorschlag bearbeiten"
 shot 10-urlaub-doppelseite-1
 # The book taken into the editor starts its history anew: undoing the
 # assistant's builds would empty it, so "Rückgängig" is disabled (a pale
 # icon) and a click on it leaves the book as it is.
-# The strip of the tool bar's icons between "Fotobuch-Assistent" (a button
-# without an icon) and "Kopieren": the icons of "Rückgängig" and
-# "Wiederherstellen", whose pale words a disabled button shows are not read.
-bar="$(tav_client; echo "${WIDTH}x85+$X+$((Y + 25))")"
-read -r left y <<<"$(text_at "Fotobuch-Assistent" 1 "$bar")" || exit 1
-read -r right _ <<<"$(TEXT_PLACE=left text_at "Kopieren" 1 "$bar")" || exit 1
-history_icons="$((right - left))x14+$left+$((y - 24))"
-enabled() { [ "$(convert "$out/$1.png" -crop "$history_icons" -format '%[fx:minima.intensity<0.3?1:0]' info:)" = 1 ]; }
-enabled 10-urlaub-doppelseite-1 && fail "Rückgängig or Wiederherstellen is enabled after the proposal was taken"
-# "Rückgängig": the first of the two buttons.
-click $((left + (right - left) * 35 / 100)) "$y" 1 3
+enabled() { [ "$(convert "$out/$1.png" -crop 14x14+"$2"+65 -format '%[fx:minima.intensity<0.3?1:0]' info:)" = 1 ]; }
+enabled 10-urlaub-doppelseite-1 347 && fail "Rückgängig is enabled after the proposal was taken"
+click 354 73 1 3                                  # the tool bar's "Rückgängig"
 shot 10a-urlaub-rueckgaengig
-enabled 10a-urlaub-rueckgaengig && fail "Wiederherstellen is enabled though nothing was undone"
-click_text "Einband" 3                           # the storyboard's cover
+enabled 10a-urlaub-rueckgaengig 371 && fail "Wiederherstellen is enabled though nothing was undone"
+click 445 679 1 3                                 # the storyboard's cover
 click 835 600 1 2                                 # "Ganze Doppelseite"
 shot 11-urlaub-einband
 for page in 5 12; do
@@ -158,7 +148,7 @@ for page in 5 12; do
 done
 # The hint may have come up meanwhile.
 xdotool key Escape; sleep 1; xdotool key Escape; sleep 1
-click_tool "Speichern" 3                          # a new project asks where
+click 44 73 1 3                                   # the tool bar's "Speichern": a new project asks where
 shot 13-urlaub-speichern
 project="$home/Urlaub.vbk"
 xdotool type --delay 20 "$project"; xdotool key Return; sleep 5

@@ -94,10 +94,8 @@ after="$(shown_zoom)"
 
 # ---- two extra pages and a spot colour: the price in the bottom line
 click_text "+2 Seiten" 3 "100x60+1180+660"
-place="$(text_at "Schmuckfarbe" 1 "$(tav_client; echo "${WIDTH}x85+$X+$((Y + 25))")")" || exit 1
-read -r x y <<<"$place"
-click "$x" "$y" 1 1                                       # the tool bar's "Schmuckfarbe": its pop-up below it
-click_text "Gold" 3 "300x160+$((x - 100))+$((y + 10))"
+click_text "Schmuckfarbe" 1 "200x30+690+80"
+click_text "Gold" 3 "230x140+695+105"
 xdotool mousemove 700 620; sleep 1
 shot 8-preis
 expected=$(( $(catalogue_price 1001) + $(catalogue_price 9801) + $(catalogue_price 9101) ))

@@ -42,15 +42,10 @@ type_photo_folder "$photos" 6                    # "Wo liegen Ihre Fotos?"
 logged "CalenderDesignDialog" "the new calendar did not begin with the design selection"
 click 278 270 1 2                                 # "Kalender Klassik"
 click 1192 771 1 5                                # "Mit Vorlage weiter"
-page_place                                        # the first month
-# Two photos onto the first month: the first into its photo area, the
-# second near the top of its month grid.
-# shellcheck disable=SC2046
-drag $(thumbnail 1 "12 Fotos") $(page_point 0.28 0.29)
-# shellcheck disable=SC2046
-drag $(thumbnail 2 "12 Fotos") $(page_point 0.34 0.76)
-click_tab "Themen" 2
-click_text "Grunddesign ändern" 5 "$(left_dock_region)"
+drag 165 258 600 250                              # two photos onto the first month
+drag 270 258 620 480
+click 51 132 1 2                                  # the tab "Themen"
+click 237 162 1 5                                 # "Grunddesign ändern"
 logged "CalenderDesignDialog ACTION:changeDesign" "the design selection did not open"
 shot 1-designauswahl
 click 1009 525 1 3                                # "Farben": blue
@@ -70,14 +65,13 @@ xdotool key ctrl+z; sleep 2
 shot 6-rueckgaengig
 xdotool key ctrl+y; sleep 2
 shot 7-wiederhergestellt
-page_place
-page_click -0.2 0.4 1 2                           # beside the page: "Einträge bearbeiten"
-click_text "Alle" 1 "$(dock_region)"              # the state box of "Feiertage": Bayern
+click 404 311 1 2                                 # beside the page: "Einträge bearbeiten"
+click 1146 274 1 1                                # the state box of "Feiertage": Bayern
 xdotool type --delay 50 "Bayern"; xdotool key Return; sleep 2
-click_text "Schulferien" 2 "$(dock_region)"       # "Schulferien" off, "Feiertage" stays on
+click 1045 159 1 2                                # "Schulferien" off, "Feiertage" stays on
 shot 8-feiertage
-page_click 0.5 0.82 1 2                           # the month grid: "Kalendarium bearbeiten"
-click_text "Klassisch" 1 "$(dock_region)"; xdotool key Down Return; sleep 2   # the scheme after it: "Blau"
+click 674 500 1 2                                 # the month grid: "Kalendarium bearbeiten"
+click 1151 482 1 1; xdotool key Down Return; sleep 2   # the scheme after "Klassisch": "Blau"
 shot 9-farbschema
 xdotool key ctrl+s; sleep 3                       # a new project: "Speichern unter"
 xdotool type --delay 20 "$project"; xdotool key Return; sleep 3

@@ -10,7 +10,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-calendar-journey}" && cd "${1:-calendar-journey}" && pwd)"
 source "$root/tools/journeys/xvfb-session.sh"
-fail() { shot failed; echo "calendar journey: $1" >&2; exit 1; }
 
 # The calendar: article 2001 of the bundled catalogue, a cover and three months.
 python3 - "$home/Kalender.vbk" <<'PY'
@@ -30,29 +29,25 @@ open(sys.argv[1], "w").write('<?xml version="1.0" encoding="UTF-8"?>\n<product v
 PY
 
 start_tav "$home/Kalender.vbk"; sleep 3
-page_place                                       # the calendar opens with its whole page
+click 745 622; sleep 1                           # zoom out: "Ganze Doppelseite", the whole page
 shot 1-opened
-read -r x y <<<"$(page_point 0.22 0.67)"
-click "$x" "$y"; sleep 1                         # the left month grid
+click 578 430; sleep 1                           # the left month grid
 shot 2-kalendarium-bearbeiten                     # "Kalendarium bearbeiten" beside it
-xdotool mousemove $((x - 8)) $((y + 6)); sleep 0.5   # over a day of the grid
-click "$x" $((y + 10)) 3                         # its context menu offers the day's own entries
+xdotool mousemove 570 436; sleep 0.5             # over a day of the grid
+click 578 440 3                                  # its context menu offers the day's own entries
 shot 2b-tag-menu
 screen_text | grep -q "Eigenen Eintrag am" || { echo "the right click on a day offers no own entry" >&2; exit 1; }
 xdotool key Escape; sleep 0.5
-click_text "Rot" 1 "$(dock_region)"; xdotool key Up Up Return; sleep 1   # the scheme box: "Blau" for this grid
+click 1158 482; xdotool key Up Up Return; sleep 1 # the scheme box: "Blau" for this grid
 shot 3-blue
-place="$(text_at "Weitere Funktionen" 1 "$(dock_region)")" || exit 1
-read -r x y <<<"$place"
-click "$x" "$y"; shot 4a-weitere-funktionen
-# "Auf weitere Objekte anwenden..." in its menu, not the button of the same words above it.
-click_text "Auf weitere Objekte anwenden" 2 "400x120+$((x - 200))+$((y + 5))"
+click 1109 586; shot 4a-weitere-funktionen        # "Weitere Funktionen"
+click 1171 611 1 2                               # "Auf weitere Objekte anwenden..."
 dialog=$(xdotool search --name "Auf weitere Kalendarien anwenden" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 shot 4-target-dialog
 click $((X + WIDTH / 2)) $((Y + 10)); xdotool key Return; sleep 1   # whole calendar: OK
 shot 5-copied
-click_text "Kalenderwochen" 1 "$(dock_region)"
+click 1045 215; sleep 1                          # "Kalenderwochen"
 shot 6-calendar-weeks
 xdotool key ctrl+s; sleep 2
 cp "$home/Kalender.vbk" "$out/Kalender.vbk"
@@ -62,6 +57,6 @@ blue=$(grep -o 'schema="Blau|01"' "$out/Kalender.vbk" | wc -l)
 grep -q 'holidays="de;;33"' "$out/Kalender.vbk" || { echo "calendar weeks not saved with the calendar" >&2; exit 1; }
 xdotool key ctrl+z; sleep 1
 shot 7-weeks-undone
-page_click 0.32 0.31 1 1                         # the empty part of the page
+click 616 259; sleep 1                           # the empty part of the page
 shot 8-eintraege-bearbeiten                      # "Einträge bearbeiten": holidays and own entries
 echo "calendar journey done: $out"

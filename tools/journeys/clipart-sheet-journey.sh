@@ -31,7 +31,7 @@ PY
 start_tav --runoption 8; sleep 6
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-click_tab "Cliparts" 2
+click 52 232 1 2                                 # "Cliparts", the sixth navigation button
 shot 1-cliparts
 click 200 700 3 1                                # the context menu of the list, beside its cliparts
 shot 2-context-menu

@@ -33,7 +33,7 @@ drag() {
 # Saves through the tool bar's "Speichern"; the file dialog takes the name
 # only the first time.
 save() {
-  click_tool "Speichern" 2
+  click 45 93 1 2
   if [ ! -e "$1" ]; then xdotool type --delay 20 "$1"; xdotool key Return; sleep 3; fi
   [ -s "$1" ] || fail "$1 was not saved"
 }
@@ -58,58 +58,34 @@ start_window_manager
 start_tav; sleep 3
 click 103 157 1 5                                # "Fotobuch A4 Hochformat"
 type_photo_folder "$home/Bilder" 8
-click_tab "Fotos" 2                              # the left dock's
-page_place                                       # the empty double page
-# shellcheck disable=SC2046
-drag $(thumbnail 1 "2 Fotos") $(page_point 0.28 0.35)   # "strand" onto the left page
-# shellcheck disable=SC2046
-drag $(thumbnail 2 "2 Fotos") $(page_point 0.78 0.35)   # "wald" onto the right page
+click 53 127 1 2                                 # the tab "Fotos" of the left dock
+drag 168 245 560 300                             # "strand" onto the left page
+drag 274 245 850 300                             # "wald" onto the right page
 shot 1-photos
 
-click_tab "Designstile" 2
-# The storyboard's double pages, by the words below their pictures.
-double_page() {
-  local place x y
-  place="$(text_at "$1" 1 "$(tav_client; echo "${WIDTH}x$((HEIGHT / 4))+$X+$((Y + HEIGHT * 3 / 4))")")" || exit 1
-  read -r x y <<<"$place"
-  echo "$x" $((y - 35))
-}
-place="$(text_at "Modern" 1 "$(left_dock_region)")" || exit 1
-# shellcheck disable=SC2046,SC2086
-drag $place $(double_page "Seiten 1–2")   # "Modern" onto "Seiten 1–2" of the storyboard
+click 53 152 1 2                                 # the tab "Designstile"
+drag 256 440 619 675                             # "Modern" onto "Seiten 1–2" of the storyboard
 expect_lines "ACTION:appyStyle METHOD:droptarget TYPE:style" 1 "the style dropped on the storyboard"
 shot 2-style-on-storyboard
 
-click_tab "Buchvorlagen" 2
-click_near_text "Hochzeit" 1 105 -24 2 1 "$(left_dock_region)"   # the pages of "Hochzeit": its arrow above its name
+click 53 177 1 2                                 # "Buchvorlagen"
+click 340 307 1 2                                # the pages of "Hochzeit" (its arrow)
 shot 3-book-template-pages
-place="$(text_at "Kennenlernen" 1 "$(left_dock_region)")" || exit 1
-# shellcheck disable=SC2046,SC2086
-drag $place $(double_page "Seiten 3–4")         # "Kennenlernen" onto "Seiten 3–4"
-# shellcheck disable=SC2046
-click $(double_page "Seiten 3–4") 1 2           # the double page shown: its new frames
+drag 256 460 748 675                             # "Kennenlernen" onto "Seiten 3–4"
+click 748 675 1 2                                # the double page shown: its new frames
 shot 4-book-template-page-on-storyboard
-# shellcheck disable=SC2046
-click $(double_page "Seiten 1–2") 1 2           # back to "Seiten 1–2"
+click 619 675 1 2                                # back to "Seiten 1–2"
 
-click_tab "Masken" 2
-# The category box, the second below the search field "Objektnummer": "Alle".
-place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1
-read -r x y <<<"$place"
-click $((x + 85)) $((y + 58)) 1 1
-click_text "Alle" 2 "$(left_dock_region)"       # in the box's list
-# shellcheck disable=SC2046
-drag $((x + 67)) $((y + 108)) $(page_point 0.3 0.5)   # the heart, the first mask, onto the left photo
+click 53 277 1 2                                 # "Masken"
+click 263 212 1 1; click 126 171 1 2             # the category "Alle"
+drag 245 262 570 350                             # the heart onto the left photo
 shot 5-mask-on-photo
 
-read -r x y <<<"$(page_point 0.08 0.06)"
-click "$x" "$y" 1 1                              # the page's corner beside the heart: nothing selected
-click "$x" "$y" 3 1.5                            # its context menu
-place="$(text_at "Neu" 1 "300x300+$x+$y")" || exit 1
-read -r x y <<<"$place"
-xdotool mousemove $((x - 10)) "$y"; sleep 0.3; click "$x" "$y" 1 1.5
+click 444 170 1 1                                # the page's corner beside the heart: nothing selected
+click 444 170 3 1.5                              # its context menu
+xdotool mousemove 494 182; sleep 0.3; click 504 182 1 1.5   # "Neu"
 shot 6-neu-menu
-click_text "Karte als Hintergrund über die Doppelseite" 3
+xdotool mousemove 824 282; sleep 0.2; click 884 307 1 3     # "Karte als Hintergrund über die Doppelseite"
 shot 7-map-background
 
 save "$home/Drops.vbk"
@@ -137,17 +113,15 @@ open(sys.argv[2], "w").write(text)
 PY
 [ "$(finding "$home/Ruecken.vbk" spinelogo)" = 1 ] || fail "the project with a spine logo was not written"
 start_tav "$home/Ruecken.vbk"; sleep 3
-# shellcheck disable=SC2046
-click $(double_page "Seite 1") 1 2              # the cover with the spine, first in the storyboard
+click 489 675 1 2                                # the cover, first in the storyboard
 shot 8-cover-with-spine-logo
-page_place                                       # the cover with its spine in the middle
-page_click 0.5 0.89 1 1                          # the logo low on the spine
+click 686 508 1 1                                # the logo on the spine
 shot 9-spine-logo-selected
-click_tool "Ausschneiden" 2                      # the scissors
+click 461 93 1 2                                 # the scissors: "Ausschneiden"
 shot 10-spine-logo-cut
 save "$home/Ruecken.vbk"
 [ "$(finding "$home/Ruecken.vbk" spinelogo)" = 0 ] || fail "the cut left the spine logo on"
-click_tool "Rückgängig" 2
+click 355 93 1 2                                 # the undo button
 shot 11-spine-logo-back
 save "$home/Ruecken.vbk"
 [ "$(finding "$home/Ruecken.vbk" spinelogo)" = 1 ] || fail "undo did not bring the spine logo back"

@@ -62,17 +62,14 @@ for _ in $(seq 30); do
   [ "$(count "FOTOEXPLORER ACTION:show COUNT:3")" -gt 0 ] && break; sleep 0.5
 done
 [ "$(count "FOTOEXPLORER ACTION:show COUNT:3")" -gt 0 ] || fail "the photo tab did not list the HEIC, the TIFF and the cut JPEG"
-click_tab "Fotos"
+click 52 107                                     # the tab "Fotos"
 sleep 3                                          # thumbnails arrive in the background
 shot 1-photo-tab
-page_place                                       # the empty double page
-read -r x y <<<"$(thumbnail 1 "3 Fotos")"
-click "$x" "$y"
+click 168 224
 xdotool key ctrl+a; sleep 1
-xdotool mousemove "$x" "$y" mousedown 1; sleep 0.3
-for step in $(seq 180 40 780); do xdotool mousemove "$step" 340; sleep 0.1; done
-read -r x y <<<"$(page_point 0.72 0.51)"        # the right page
-xdotool mousemove $((x - 5)) $((y - 5)); sleep 0.5; xdotool mousemove "$x" "$y"; sleep 0.5
+xdotool mousemove 168 224 mousedown 1; sleep 0.3
+for x in $(seq 180 40 780); do xdotool mousemove "$x" 340; sleep 0.1; done
+xdotool mousemove 810 350; sleep 0.5; xdotool mousemove 815 355; sleep 0.5
 xdotool mouseup 1; sleep 3
 # The photos are checked in the background: on a loaded machine the message comes later.
 for _ in $(seq 30); do [ -n "$(window "Beschädigte Fotos")" ] && break; sleep 0.5; done
@@ -82,9 +79,9 @@ xdotool key Return; sleep 2
 shot 3-photos-on-the-page
 
 # ---- a tile map with the gx:Track of the phone
-click_tool "Karte" 5                              # now in the tool row itself
+click 669 73 1 5                                  # "Karte", now in the tool row itself
 grep -q "GET /tiles/" "$home/server.out" || fail "the new map asked for no tiles"
-click_text "Route hinzufügen" 2 "$(dock_region)"
+click 1120 213 1 2                               # "Route hinzufügen..."
 xdotool type --delay 20 "$home/Wanderung.kml"; xdotool key Return; sleep 3
 [ -z "$(window "Achtung")" ] || fail "the gx:Track KML was refused"
 shot 4-map-with-track

@@ -9,32 +9,28 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-journey}" && cd "${1:-journey}" && pwd)"
 source "$root/tools/journeys/xvfb-session.sh"
-fail() { shot failed; echo "frames journey: $1" >&2; exit 1; }
 make_photos
 
 start_tav
 click 79 292 1 3                                 # "Wandbild gerahmt" (the sixth product)
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 1-frames-tab                                # the frames tab is raised first
-# Takes the list's item of the name $1 with a double click on its name below its picture.
-take_item() {
-  local place x y
-  place="$(text_at "$1" 1 "$(left_dock_region)")" || exit 1
-  read -r x y <<<"$place"
-  double_click "$x" "$y" 2
-}
-# The tabs of the glasses and passe-partouts appear once a frame is taken.
-take_item "Alurahmen silber hoch"
-click_tab "Rahmengläser"
+first_item() { xdotool mousemove 200 226 click --repeat 2 --delay 80 1; sleep 2; }
+# The navigation button of the n-th visible tab (from 0) at the dock's edge:
+# Fotos, Wandhalterung, Rahmen, then the glasses and passe-partouts once they
+# appear.
+tab() { click 52 $((107 + 25 * $1)) 1 1; }
+first_item                                       # "Alurahmen silber hoch"
+tab 3                                            # "Rahmengläser"
 shot 2-glasses-tab
-take_item "Normalglas"
-click_tab "Passepartouts"
+first_item                                       # "Normalglas"
+tab 4                                            # "Passepartouts"
 shot 3-passepartouts-tab
-take_item "Passepartout weiß"
+first_item                                       # "Passepartout weiß"
 shot 4-passepartout
-click_tab "Wandhalterung"
+tab 1                                            # "Wandhalterung"
 shot 5-wallholder-tab
-take_item "Wandaufhängung"                  # "Wandaufhängung Schiene", its name in two lines
+first_item                                       # "Wandaufhängung Schiene"
 xdotool key ctrl+s; sleep 2
 xdotool type --delay 20 "$home/Wandbild.vbk"; xdotool key Return; sleep 2
 shot 6-saved

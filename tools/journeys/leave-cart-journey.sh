@@ -49,7 +49,7 @@ start_tav "$project"
 expect_line "TAV:MODECHANGE TO:2" "opening the bundled book"
 shot 1-opened
 
-click_tool "Fotofeld"
+click 540 73                                     # tool bar: "Fotofeld"
 shot 2-edited
 
 click 168 10                                     # menu "Ansicht"

@@ -24,16 +24,10 @@ drag() {
   for x in 300 500 "$3"; do xdotool mousemove "$x" "$4"; sleep 0.2; done
   xdotool mouseup 1; sleep 2
 }
-# The navigation button of the n-th tab (from 0) of the list in $tabs at the dock's edge.
-tab() { click_tab "${tabs[$1]}" 2; }
-# Prints "x y" the pixels $1, $2 beside the middle of the search field's
-# "Objektnummer" at the head of the left dock's lists.
-beside_search() {
-  local place x y
-  place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1
-  read -r x y <<<"$place"
-  echo $((x + $1)) $((y + $2))
-}
+# The navigation button of the n-th visible tab (from 0) at the dock's edge;
+# the calendar's tool rows put the first one lower than the book's.
+first=107
+tab() { click 52 $((first + 25 * $1)) 1 2; }
 # Prints what is missing from a saved book, nothing when all is there.
 missing_in() {
   python3 - "$1" <<'PY'
@@ -70,29 +64,22 @@ start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
 names=(fotos designstile buchvorlagen layouts hintergruende cliparts masken)
-tabs=(Fotos Designstile Buchvorlagen Layouts "Hintergründe" Cliparts Masken)
-page_place                                       # the empty double page
 for i in "${!names[@]}"; do tab "$i"; shot "book-$i-${names[$i]}"; done
 
 tab 3                                            # "Layouts"
-# The category box below the search field.
-# shellcheck disable=SC2046
-click $(beside_search 76 29) 1 1; xdotool key End Return; sleep 2    # the last category
+click 240 162 1 1; xdotool key End Return; sleep 2    # the last category
 grep -q "TWES NAME:Layouts ACTION:showCategory" "$log" || fail "picking a layout category was not noticed"
 shot book-layouts-category
-# shellcheck disable=SC2046
-click $(beside_search 76 29) 1 1; xdotool key Home Return; sleep 2   # back to "Alle"
-# shellcheck disable=SC2046
-double_click $(beside_search 26 154) 3           # the first layout of the list onto the page
+click 240 162 1 1; xdotool key Home Return; sleep 2   # back to "Alle"
+xdotool mousemove 190 287 click --repeat 2 --delay 80 1; sleep 3   # "Ein Foto hoch" onto the page
 shot book-layout-applied
 
 tab 5                                            # "Cliparts"
-# shellcheck disable=SC2046
-drag $(beside_search -10 77) $(page_point 0.73 0.5)   # the balloon, the first clipart, onto the page
+drag 154 210 820 350                             # the balloon onto the page
 shot book-clipart-dragged
 
 tab 3                                            # a search among the layouts
-click_text "Objektnummer" 1 "$(left_dock_region)"; xdotool type --delay 40 "quer"; sleep 2
+click 240 134 1 1; xdotool type --delay 40 "quer"; sleep 2
 shot book-search
 xdotool key ctrl+a BackSpace; sleep 1
 
@@ -124,7 +111,7 @@ PY
 # The themes tab appears when the check for theme contents has answered.
 start_tav "$home/Kalender.vbk"; sleep 6
 shot calendar-opened
+first=127
 names=(fotos themen layouts hintergruende cliparts masken)
-tabs=(Fotos Themen Layouts "Hintergründe" Cliparts Masken)
 for i in "${!names[@]}"; do tab "$i"; shot "calendar-$i-${names[$i]}"; done
 echo "left dock journey done: $out"

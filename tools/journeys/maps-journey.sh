@@ -77,67 +77,54 @@ PY
 start_tav; sleep 3
 click 103 137 1 4                                 # start page: "Fotobuch A4 Hochformat"
 type_photo_folder "$photos" 7                    # "Wo liegen Ihre Fotos?"
-page_place                                        # the empty double page
-click_tool "Karte" 5                              # now in the tool row itself
+click 669 73 1 5                                  # "Karte", now in the tool row itself
 [ "$(asked "GET /tiles/")" -gt 0 ] || fail "the new map asked for no tiles"
 shot 1-karte
-# The search field, below the group's title of the same words.
-place="$(text_at "Ort suchen" 2 "$(dock_region)")" || exit 1
-# shellcheck disable=SC2086
-click $place 1 0.5
+click 1151 160 1 0.5                              # "Ort suchen"
 xdotool type --delay 20 "Bodensee"
 # The narrow details dock shows "Suchen" only when scrolled to the right.
 xdotool mousemove 1100 628 mousedown 1 mousemove 1200 628 mousemove 1279 628 mouseup 1; sleep 0.5
-# "Suchen", after the "suchen" of the group's title.
-place="$(text_at "Suchen" 2 "$(dock_region)")" || exit 1
-# shellcheck disable=SC2086
-click $place 1 3
+click 1229 160 1 3                                # "Suchen"
 [ "$(asked "GET /search?q=Bodensee")" -gt 0 ] || fail "the place search was not asked"
 xdotool mousemove 1050 628 mousedown 1 mousemove 1010 628 mousemove 960 628 mouseup 1; sleep 0.5   # the dock back to the left
-# The result "Bodensee", below the search field that holds the same word.
-place="$(text_at "Bodensee" 2 "$(dock_region)")" || exit 1
-# shellcheck disable=SC2086
-click $place 1 0.5
-click_text "Markieren" 2 "$(dock_region)"
+click 1073 188 1 0.5                              # the result "Bodensee"
+click 1080 268 1 2                                # "Markieren"
 shot 2-markieren
 click 495 386 1 0.5                               # "... alle einzeichnen?"
 click 766 462 1 3                                 # OK
 shot 3-bodensee
 
 # ---- the tracks: a GPX and a KMZ file through the file dialog
-click_text "Route hinzufügen" 2 "$(dock_region)"
+click 1120 382 1 2                                # "Route hinzufügen..."
 xdotool type --delay 20 "$home/Uferweg.gpx"; xdotool key Return; sleep 3
-click_text "Route hinzufügen" 2 "$(dock_region)"   # one row lower now
+click 1120 406 1 2                                # "Route hinzufügen..." one row lower
 xdotool type --delay 20 "$home/Faehre.kmz"; xdotool key Return; sleep 3
 shot 4-routen
 
 # ---- the two geotagged photos as pins: 04.06. is Berlin, 06.06. Munich
-click_tab "Fotos" 2                               # the left dock's "Fotos"
-# shellcheck disable=SC2046
-click $(thumbnail 4 "12 Fotos") 1 0.5
-read -r x y <<<"$(thumbnail 6 "12 Fotos")"
-xdotool keydown ctrl mousemove "$x" "$y" click 1 keyup ctrl; sleep 0.5
-# shellcheck disable=SC2046
-drag "$x" "$y" $(page_point 0.27 0.83)
-click_text "Als Stecknadel auf die Karte" 2
+click 54 107 1 2                                  # the left dock's "Fotos"
+click 273 351 1 0.5
+xdotool keydown ctrl mousemove 273 478 click 1 keyup ctrl; sleep 0.5
+drag 273 478 550 487
+click 669 499 1 2                                 # "Als Stecknadel auf die Karte"
 shot 5-einpassen                                  # "Nicht alle Fotos liegen im Kartenausschnitt."
-click_text "Kartenausschnitt anpassen" 4
+click 719 466 1 4                                 # "Kartenausschnitt anpassen"
 canvas pins
 shot 6-pins
 
 # ---- undo and redo of the pins
-click_tool "Rückgängig" 2
+click 354 73 1 2                                  # "Rückgängig" (an icon)
 canvas undone
 same pins undone && fail "undo left the pins"
-click_tool "Wiederherstellen" 3
+click 379 73 1 3                                  # "Wiederherstellen" (an icon)
 canvas redone
 same pins redone || fail "redo did not bring the canvas back as it was"
 
 # ---- the map's details, then save
-page_click 0.09 0.38 1 2                          # the map
+click 450 300 1 2                                 # the map
 shot 7-details
 canvas selected
-click_tool "Speichern" 2                          # asks for a name
+click 44 73 1 2                                   # "Speichern" asks for a name
 xdotool type --delay 20 "$project"; xdotool key Return; sleep 3
 [ -s "$project" ] || fail "the project was not saved"
 cp "$project" "$out/Karte.vbk"
@@ -157,9 +144,8 @@ quit_tav
 
 # ---- open it again
 start_tav "$project"; sleep 4
-click_text "Seiten 1–2" 3                         # the page list's first double page
-page_place
-page_click 0.09 0.38 1 2                          # the map
+click 574 709 1 3                                 # the page list's "Seiten 1–2"
+click 450 300 1 2                                 # the map
 shot 8-wieder-geoeffnet
 canvas reopened 20
 same selected reopened || fail "the reopened map is not drawn as it was saved"
@@ -167,7 +153,7 @@ same selected reopened || fail "the reopened map is not drawn as it was saved"
 # ---- into the cart, kept on quitting, and produced as a disc order
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 log="$home/data/log/tav.log"
-click_text "In den Warenkorb" 2                   # under the storyboard
+click 1211 797 1 2                                # "In den Warenkorb" under the storyboard
 question=$(window_named "Hinweis" || true)
 if [ -n "$question" ]; then                       # the book's empty pages are kept
   eval "$(xdotool getwindowgeometry --shell "$question")"

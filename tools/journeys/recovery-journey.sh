@@ -63,11 +63,11 @@ start_tav; sleep 3
 shot 1-start-page
 click 103 137 1 4                                 # start page: "Fotobuch A4 Hochformat"
 type_photo_folder "$photos" 7                    # "Wo liegen Ihre Fotos?"
-click_tool "Karte" 5
-click_text "Route hinzufügen" 2 "$(dock_region)"
+click 669 73 1 5                                  # "Karte"
+click 1112 208 1 2                                # "Route hinzufügen..."
 xdotool type --delay 20 "$home/Anfahrt.gpx"; xdotool key Return; sleep 3
 shot 2-map-and-track
-click_tool "Speichern" 2                          # asks for a name
+click 44 73 1 2                                   # "Speichern" asks for a name
 xdotool type --delay 20 "$book"; xdotool key Return; sleep 3
 [ -s "$book" ] || fail "the book was not saved"
 quit_tav
@@ -100,14 +100,14 @@ sleep 15
 shot 3-opened
 saved=$(count "autosaving (")
 # A window opened again stands 20 pixels lower.
-click_tool "Karte" 10                             # a second map, a change
+click 669 93 1 10                                 # "Karte": a second map, a change
 wait_for_line "autosaving (" "$saved" 60 || fail "no automatic copy within the bound"
 copy="$(ls -d "$home"/data/tmp/SafeRegion_*/*.vbk 2>/dev/null | head -n1 || true)"
 [ -z "$copy" ] && copy="$(find "$home" -path '*SafeRegion_*' -name '*.vbk' | head -n1)"
 [ -s "$copy" ] || fail "the automatic copy is not there"
 copied="$(stat -c %Y.%s "$copy")"
 shot 4-autosaved
-click_text "Route hinzufügen" 2 "$(dock_region)"   # of the new map
+click 1112 228 1 2                                # "Route hinzufügen..." of the new map
 xdotool type --delay 20 "$home/Gipfeltour.gpx"; xdotool key Return; sleep 10
 shot 5-track-beyond-the-bound
 wait_for_line "autosave without: der GPS-Track „Gipfeltour“" 0 60 || fail "the copy beyond the bound did not leave the track out"
@@ -129,7 +129,7 @@ wait_for_line "TAV:MODECHANGE TO:2" "$restored" 120 || fail "the copy was not re
 sleep 5
 shot 8-restored
 before="$(stat -c %Y.%s "$book")"
-click_tool "Speichern" 2                          # to the book's own file
+click 44 93 1 2                                   # "Speichern": to the book's own file
 # Written in the background: 100 MB and its backup take a while.
 for _ in $(seq 120); do [ "$(stat -c %Y.%s "$book")" != "$before" ] && break; sleep 1; done
 [ "$(stat -c %Y.%s "$book")" != "$before" ] || fail "the restored book was not saved"

@@ -10,15 +10,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-text-journey}" && cd "${1:-text-journey}" && pwd)"
 source "$root/tools/journeys/xvfb-session.sh"
-fail() { shot failed; echo "text journey: $1" >&2; exit 1; }
 make_photos
+fail() { shot failed; echo "text journey: $1" >&2; exit 1; }
 
 start_tav; sleep 3
 click 103 137 1 5                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 6
-page_place                                       # the new book opens with its whole double page
-# shellcheck disable=SC2046
-draw_text_area $(page_point 0.2 0.33) $(page_point 0.42 0.39)   # the text tool's frame on the left page
+xdotool mousemove 842 622 mousedown 1 mousemove 815 622 mouseup 1; sleep 1   # zoom out: both pages
+draw_text_area 498 300 643 332                   # the text tool's frame on the left page
 xdotool type --delay 40 "Sommer am Meer"; sleep 1
 shot 1-typed
 mark_first_word() { xdotool key Home; for _ in 1 2 3 4 5 6; do xdotool key shift+Right; sleep 0.1; done; }
@@ -38,9 +37,8 @@ click 360 34                                     # "Fett"
 shot 5-menu-bold
 xdotool key Escape; sleep 0.5                    # the text stays selected, no longer edited
 shot text-page                                   # "Text bearbeiten" beside the selected text
-dock_scroll 5                                    # the end of the page: "Weitere Funktionen"
-click_text "Weitere Funktionen" 1 "$(dock_region)"; shot 6a-weitere-funktionen
-click_text "Auf weitere Objekte anwenden" 2
+click 1110 550; shot 6a-weitere-funktionen       # "Weitere Funktionen"
+click 1131 574 1 2                               # "Auf weitere Objekte anwenden..."
 shot 6-copy-dialog
 xdotool key Escape; sleep 1                      # cancelled: nothing copied
 shot 7-cancelled

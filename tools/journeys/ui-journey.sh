@@ -11,29 +11,27 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-journey}" && cd "${1:-journey}" && pwd)"
 source "$root/tools/journeys/xvfb-session.sh"
-fail() { shot failed; echo "ui journey: $1" >&2; exit 1; }
 make_photos
+fail() { shot failed; echo "ui journey: $1" >&2; exit 1; }
 
 start_tav
 shot 1-start
 click 103 137 1 3                                # "Fotobuch A4 Hochformat"
 xdotool type --delay 20 "$home/Bilder"; xdotool key Return; sleep 3
 shot 2-new-book
-page_place                                       # the empty double page, before anything is selected
-click_tool "Fotofeld"
+click 540 73                                     # tool bar: "Fotofeld"
 # The text below the photo on the left page, away from the page's edges
 # (a text near them would be caught by the question whether to move it).
+page_place
 # shellcheck disable=SC2046
 draw_text_area $(page_point 0.2 0.72) $(page_point 0.42 0.8)
 xdotool type --delay 40 "Ihr Text"; sleep 1
 shot 2b-text-typed
 page_click 0.75 0.3                              # beside it, on the right page: the typing ends
-click_tab "Cliparts" 2                           # the left dock's navigation button
+click 52 232 1 2                                 # the left dock's navigation button "Cliparts" (sixth tab)
 shot 3a-tabs
 shot 3-cliparts-tab
-# The first clipart, below the search field "Objektnummer".
-place="$(text_at "Objektnummer" 1 "$(left_dock_region)")" || exit 1; read -r x y <<<"$place"
-double_click $((x - 10)) $((y + 77))
+xdotool mousemove 154 210 click --repeat 2 --delay 80 1; sleep 1   # double click the first clipart
 shot 4-areas
 xdotool key ctrl+s; sleep 2                      # save: the file dialog asks for a name
 xdotool type --delay 20 "$home/Urlaub.vbk"; xdotool key Return; sleep 2

@@ -402,12 +402,12 @@ tav_client() {
   TAV_WINDOW="$best"
   client_place "$best"
 }
-# Clicks the words $1 in tav's tool bars (from 25 to 110 pixels below its
+# Clicks the words $1 in tav's tool bars (from 25 to 90 pixels below its
 # window's top, below the menu bar: the mode buttons and the editor's tool
-# bar with its texts under the icons), then waits $2 seconds (1).
+# bar), then waits $2 seconds (1).
 click_tool() {
   tav_client
-  click_text "$1" "${2:-1}" "${WIDTH}x85+$X+$((Y + 25))"
+  click_text "$1" "${2:-1}" "${WIDTH}x65+$X+$((Y + 25))"
 }
 # The double page as it shows on the canvas: what is not the canvas's grey
 # within the grey. Sets PAGE_X, PAGE_Y, PAGE_W and PAGE_H; fails when no
@@ -497,23 +497,20 @@ save_again() {
   fail "$1 was not saved again"
 }
 # Clicks the tab of the words $1 in the column of tabs at the left of tav's
-# window (its width is twice the middle of its tab "Designstile", or of
-# "Masken" for a product without design styles: a calendar, a wall
-# picture), then waits $2 seconds (1).
+# window (its width is twice the middle of its tab "Designstile"), then
+# waits $2 seconds (1).
 click_tab() {
-  local place x y column
+  local place x y
   tav_client
-  column="$((WIDTH / 3))x$((HEIGHT - 105))+$X+$((Y + 105))"
-  place="$(find_text "Designstile" 1 "$column")"
-  [ -n "$place" ] || place="$(text_at "Masken" 1 "$column")" || exit 1
+  place="$(text_at "Designstile" 1 "$((WIDTH / 3))x$((HEIGHT - 90))+$X+$((Y + 90))")" || exit 1
   read -r x y <<<"$place"
-  click_text "$1" "${2:-1}" "$((2 * (x - X)))x$((HEIGHT - 105))+$X+$((Y + 105))"
+  click_text "$1" "${2:-1}" "$((2 * (x - X)))x$((HEIGHT - 90))+$X+$((Y + 90))"
 }
 # Prints the part of the screen (WxH+X+Y) where the details dock lies: the
 # right quarter of tav's window below its tool bars.
 dock_region() {
   tav_client
-  echo "$((WIDTH / 4))x$((HEIGHT - 105))+$((X + WIDTH * 3 / 4))+$((Y + 105))"
+  echo "$((WIDTH / 4))x$((HEIGHT - 90))+$((X + WIDTH * 3 / 4))+$((Y + 90))"
 }
 # The client area of the largest visible window whose name holds $1, as
 # client_place gives it: sets X, Y, WIDTH and HEIGHT; fails when none shows.
@@ -531,7 +528,7 @@ window_place() {
 # tabs: the left third of tav's window below its tool bars.
 left_dock_region() {
   tav_client
-  echo "$((WIDTH / 3))x$((HEIGHT - 105))+$X+$((Y + 105))"
+  echo "$((WIDTH / 3))x$((HEIGHT - 90))+$X+$((Y + 90))"
 }
 # Turns the wheel over the details dock's vertical scroll bar, at the right
 # edge of tav's window (not over its spin boxes, which would take the

@@ -8,6 +8,7 @@
 #include "KXWidgetToolBar.h"
 #include "KXAutoBookNavigationBar.h"
 #include "KXBasisSettings.h"
+#include "KXButtonLabelFolder.h"
 #include "KXCSSSkinManager.h"
 #include "KXClipartListView.h"
 #include "KXDragAndDropController.h"
@@ -55,11 +56,9 @@
 #include "KXWidgetNamingManager.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QAction>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
@@ -93,16 +92,21 @@ const int TAB_PAGE_COUNT = 20;
 const int TAB_MAP_OPTIONS = 21;
 const int SMALL_ICON_SIZE = 16;
 
-// The tool bars show each text under its button's icon, which makes a
-// button as wide as its text: in type a point smaller than the window's and
-// without the buttons' inner padding the whole row of the tool box fits a
-// window 1280 pixels wide.
-QString toolBarStyleSheet()
+// The width a tool bar needs to show every visible action's button in one
+// row, without its extension arrow.
+int widthOfAllButtons(QToolBar* toolBar)
 {
-    const QFont font = QApplication::font();
-    const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF() - 1) + QStringLiteral("pt")
-                                               : QString::number(font.pixelSize() - 1) + QStringLiteral("px");
-    return QStringLiteral("QToolButton { padding: 0px; font-size: %1; }").arg(size);
+    const QMargins margins = toolBar->layout()->contentsMargins();
+    int width = margins.left() + margins.right();
+    int shown = 0;
+    for (QAction* action : toolBar->actions()) {
+        QWidget* widget = toolBar->widgetForAction(action);
+        if (!action->isVisible() || !widget)
+            continue;
+        width += widget->sizeHint().width();
+        ++shown;
+    }
+    return width + std::max(0, shown - 1) * toolBar->layout()->spacing();
 }
 }
 
@@ -376,9 +380,8 @@ QToolBar* KXApplicationFactory::createToolBar(QWidget* parent)
     auto* toolBar = new QToolBar(parent);
     setStyleName(toolBar, "topToolbarWidget");
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // Small icons keep the bar low.
+    // Small icons keep the bar as low as a row of texts.
     toolBar->setIconSize(QSize(SMALL_ICON_SIZE, SMALL_ICON_SIZE));
-    toolBar->setStyleSheet(toolBarStyleSheet());
     return toolBar;
 }
 
@@ -412,15 +415,16 @@ QWidget* KXApplicationFactory::createToolBox(QWidget* parent)
     setStyleName(normal, "topToolbarWidget");
     auto* layout = new QHBoxLayout(normal);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    // In a window too narrow for the whole row (it fits 1280 pixels) the
-    // last buttons of the first bar go into its extension menu: the window
-    // does not grow beyond the screen, and every button stays within reach.
+    // The first tool bar takes the room the second leaves; rather than
+    // widen the window beyond the screen or hide buttons in its extension
+    // menu, its editing buttons show only their icons where the room is short.
     QToolBar* first = createAndFillToolBar(normal, {29, 112, 41, 0, 5, 6, 0, 3, 4, 2, 28, 0, 26, 27, 206, 521, 335});
-    // The first bar takes the room the second leaves, as a stretch between
-    // them would: its buttons stand at its left, and a bar given no more
-    // than its exact width may still show its extension arrow.
+    first->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(first, 1);
+    auto* folder = new KXButtonLabelFolder(first, [first] { return widthOfAllButtons(first); });
+    for (int type : {5, 6, 3, 4, 2, 28})
+        folder->addButton(qobject_cast<QToolButton*>(first->widgetForAction(registry->action(type))),
+                          Qt::ToolButtonTextOnly);
     QToolBar* second = createToolBar(normal);
     for (QAction* action : registry->actions(54))
         second->addAction(action);

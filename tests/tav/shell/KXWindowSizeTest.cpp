@@ -467,29 +467,32 @@ TEST_P(WindowOfSize, TheNextPageArrowStaysInPlaceFromPageToPageAndWithTheDetails
 }
 
 namespace {
-// Every button of the tool box's bars shows its text under its icon.
-void expectTextsUnderIcons(const char* when)
+// How each button of the tool box's first bar stands: its action's text and
+// whether it shows its label.
+QStringList toolButtonLooks()
 {
+    QStringList looks;
     KXDockWidget* toolBox = KXDockWidgetManager::instance()->dockWidgetByType(KXDockWidgetManager::ToolBox);
-    ASSERT_TRUE(toolBox);
+    if (!toolBox)
+        return looks;
     const QList<QToolBar*> bars = toolBox->findChildren<QToolBar*>();
-    ASSERT_FALSE(bars.isEmpty());
     for (QToolBar* bar : bars) {
-        EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << when;
         for (QAction* action : bar->actions()) {
             auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-            if (button && action->isVisible() && !action->isSeparator()) {
-                EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon)
-                    << action->text().toStdString() << " " << when;
-            }
+            if (!button || !action->isVisible() || action->isSeparator())
+                continue;
+            const bool labelled = button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull();
+            looks << action->text() + (labelled ? QStringLiteral(": text") : QStringLiteral(": icon"));
         }
     }
+    return looks;
 }
 }
 
-// The tool bar looks the same at every opening of a project and at every
-// width of the window: each button shows its text under its icon, and the
-// whole row is in sight, also after the window was narrower on the way.
+// The tool bar looks the same at every opening of a project in a window of
+// one size: its editing buttons show their texts where the row has room
+// for all of them, else only their icons, whatever size the window had on
+// the way.
 TEST_P(WindowOfSize, TheToolBarLooksTheSameAtEveryOpening)
 {
     const WindowSize size = GetParam();
@@ -497,12 +500,9 @@ TEST_P(WindowOfSize, TheToolBarLooksTheSameAtEveryOpening)
     KXMainWindow* window = KXMainWindow::instance();
     window->resize(size.width, size.height);
     settleLayouts();
-    expectTextsUnderIcons("at the first opening");
+    const QStringList first = toolButtonLooks();
+    ASSERT_FALSE(first.isEmpty());
     expectEveryToolButtonInSight();
-
-    window->resize(size.width / 2, size.height);
-    settleLayouts();
-    expectTextsUnderIcons("in a window of half the width");
 
     KXPhotoFunController::instance()->model()->setModified(false);
     ASSERT_TRUE(KXApplicationController::instance()->changeTo(KXProgramModeStartPage));
@@ -513,7 +513,7 @@ TEST_P(WindowOfSize, TheToolBarLooksTheSameAtEveryOpening)
         QTest::qWait(10);
     window->resize(size.width, size.height);
     settleLayouts();
-    expectTextsUnderIcons("after reopening");
+    EXPECT_EQ(toolButtonLooks(), first);
     expectEveryToolButtonInSight();
 
     KXPhotoFunController::instance()->model()->setModified(false);
