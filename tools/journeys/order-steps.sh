@@ -98,14 +98,19 @@ current_screen() { grep -o "WIZARD atShow [A-Za-z]*" "$log" | tail -1 | cut -d' 
 # on the way; a prompt instead of a new screen (the server may correct the
 # address first) is answered with its "OK".
 advance_to() {
-  local tries before
+  local tries before _
   for tries in $(seq 8); do
     before=$(grep -c "WIZARD atShow" "$log")
     click_next
     if [ "$(grep -c "WIZARD atShow" "$log")" -eq "$before" ]; then
       screen "hinweis-$(current_screen)"
       answer_prompt "OK"
-      continue
+      # The processing screen goes on by itself once its run is done: a
+      # click then would be the next screen's own.
+      if [ "$(current_screen)" = KXOrderWizardScreenProcessOrder ]; then
+        for _ in $(seq 120); do [ "$(grep -c "WIZARD atShow" "$log")" -gt "$before" ] && break; sleep 0.5; done
+      fi
+      [ "$(grep -c "WIZARD atShow" "$log")" -eq "$before" ] && continue
     fi
     screen "$(current_screen | sed 's/KXOrderWizardScreen//')"
     [ "$(current_screen)" = "$1" ] && return 0

@@ -224,6 +224,15 @@ int main(int argc, char** argv)
         if (!chooseImageWriter(processing, image))
             return failWith(QStringLiteral("no writer \"CD-Abbild erstellen\": genisoimage is not installed"));
     }
+    // The program ends with the run: the screens after the processing one
+    // (the confirmation, which a placed order goes on to) are never shown.
+    int processingPage = -1;
+    for (int i = 0; i < wizard->pageCount(); ++i) {
+        if (qobject_cast<KXOrderWizardScreenProcessOrder*>(wizard->findWizardScreen(wizard->page(i))))
+            processingPage = i;
+    }
+    while (processingPage >= 0 && wizard->pageCount() > processingPage + 1)
+        wizard->removePage(wizard->page(processingPage + 1));
     if (!wizard->gotoPage(QStringLiteral("KXOrderWizardScreenProcessOrder")))
         return failWith(QStringLiteral("the wizard has no processing screen"));
     auto* screen = qobject_cast<KXOrderWizardScreenProcessOrder*>(wizard->currentScreen());

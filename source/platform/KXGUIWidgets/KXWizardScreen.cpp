@@ -127,6 +127,10 @@ void KXWizardScreen::finished()
     setStatus(KXWizardStatusWidget::Done);
     if (myWizard && myWidget)
         myWizard->setFinishEnabled(myWidget, true);
+    // A screen that works by itself (the order run) ends by going on: left
+    // standing, it would wait for a click on "Weiter" nobody is asked for.
+    if (myWizard && isCurrent())
+        myWizard->next();
 }
 
 void KXWizardScreen::cancelWizard()

@@ -56,7 +56,8 @@ public:
     // The last screen of the path: it shows Finish instead of Next.
     void setFinal(bool final);
     bool final() const { return myFinal; }
-    // The screen's work is done: it counts as done and its wizard may finish.
+    // The screen's work is done: it counts as done, its wizard may finish,
+    // and a current screen moves its wizard on to the next screen.
     void finished();
     void cancelWizard();
     void setHeadingText(const QString& text);

@@ -338,13 +338,13 @@ void KXOrderWizardScreenProcessOrder::onFinish()
     if (myFinishHandled)
         return;
     myFinishHandled = true;
+    bool placed = false;
     if (!myThread->cancelled() && myThread->success()) {
         // The order is placed at the server: cancelling now would only
         // hide its confirmation and leave it in the cart to be sent twice.
         setCancelEnabled(false);
         myProgressWidget->completeTask();
-        if (!myAborted)
-            finished();
+        placed = !myAborted;
     } else if (!myAborted) {
         myProgressWidget->stopUnfinished();
         const QList<KXError> serverErrors = myThread->errorHistroy().errorsOfType(KXProcessOrderThread::ORDER_SERVER_ERROR);
@@ -360,6 +360,10 @@ void KXOrderWizardScreenProcessOrder::onFinish()
     cleanTempFolder();
     KXPlatformIndependent::instance()->endOrderRun();
     myRunning = false;
+    // Done, the wizard goes on to the confirmation by itself, once the run
+    // has ended here too.
+    if (placed)
+        finished();
 }
 
 QString KXOrderWizardScreenProcessOrder::keptInCartText()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 struct RunEnd
@@ -181,6 +182,30 @@ TEST_F(WizardAgainstLoopbackServer, AfterTheOrderIsSentCancellingIsNoLongerOffer
     QCoreApplication::processEvents();
     ASSERT_TRUE(screen->thread()->success());
     EXPECT_FALSE(wizard->cancelButton()->isEnabled()) << currentScreenName(wizard.get()).toStdString();
+    KXRequest::setAnswerer(nullptr);
+}
+
+// A placed order goes on to its confirmation by itself: the processing
+// screen does not wait for a click on "Weiter" nobody is asked for.
+TEST_F(WizardAgainstLoopbackServer, APlacedOrderGoesOnToItsConfirmationByItself)
+{
+    KXCartFixture cart;
+    cart.add(1001);
+    createWizard(0, 1);
+    ASSERT_FALSE(KXXTCIOrderCalculationHandler().sendOrderCalculationRequest(wizard->apmStatus(), true, {})
+                     .errorOccurred());
+    KXRequest::setAnswerer([](const KXPrompt&) { return KXPromptAnswer::cancelled(); });
+    auto* screen = static_cast<KXOrderWizardScreenProcessOrder*>(
+        screenNamed(wizard.get(), QStringLiteral("KXOrderWizardScreenProcessOrder")));
+    wizard->show();
+    wizard->showPage(screen->widget());
+    ASSERT_TRUE(screen->autoRun());
+    screen->thread()->waitAndProcessEvents();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return currentScreenName(wizard.get()) == QLatin1String("KXOrderWizardScreenNetFinal"); }, 10000))
+        << currentScreenName(wizard.get()).toStdString();
+    EXPECT_TRUE(screen->thread()->success());
+    EXPECT_FALSE(screen->isRunning());
     KXRequest::setAnswerer(nullptr);
 }
 
