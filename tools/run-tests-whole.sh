@@ -9,6 +9,9 @@
 set -uo pipefail
 build="${1:?build folder}"
 logs="$(mktemp -d)"
+# The longest a program may run (KX_WHOLE_SECONDS, 1200 s): the longest
+# sanitizer program takes a few minutes on two cores.
+cap="${KX_WHOLE_SECONDS:-1200}"
 trap 'rm -rf "$logs"' EXIT
 jobs="$(nproc)"
 
@@ -30,7 +33,7 @@ run_one() {
   if grep -q 'LABELS[^)]*xvfb' "$tests_file"; then
     runner=(env QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a)
   fi
-  local attempt leaks
+  local attempt leaks rc hung=0
   for attempt in 1 2 3; do
     # LeakSanitizer's own tracer sometimes crashes while it stops the threads
     # at exit, after every test passed (most often with the web engine's
@@ -40,8 +43,24 @@ run_one() {
     # everything but leaks, and says so. Any other failure counts at once.
     leaks=()
     [ "$attempt" -eq 3 ] && leaks=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
-    (cd "$folder" && QT_QPA_PLATFORM=offscreen "${leaks[@]}" "${runner[@]}" "$program" --gtest_shuffle) >"$log" 2>&1 &&
-      { [ "$attempt" -lt 3 ] || echo "$program: passed, but without a leak check (two runs without a readable leak check)" >&2; return 0; }
+    # A program that does not end within its cap is stopped. Under the
+    # sanitizers a web-engine program once spun for half an hour in the
+    # sanitizer's own stack-depot lock after every test had passed: a
+    # program stopped so runs once more, once; a second stop counts.
+    rc=0
+    (cd "$folder" && QT_QPA_PLATFORM=offscreen "${leaks[@]}" "${runner[@]}" timeout -k 10 "$cap" "$program" --gtest_shuffle) \
+      >"$log" 2>&1 || rc=$?
+    if [ "$rc" -eq 0 ]; then
+      [ "$attempt" -lt 3 ] || echo "$program: passed, but without a leak check (two runs without a readable leak check)" >&2
+      return 0
+    fi
+    if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+      echo "$program: did not end within $cap s and was stopped" | tee -a "$log" >&2
+      [ "$hung" -eq 0 ] && [ "$attempt" -lt 3 ] || return 1
+      hung=1
+      echo "$program: running once more" >&2
+      continue
+    fi
     [ "$attempt" -lt 3 ] || return 1
     { grep -q '^Tracer caught signal' "$log" || unreadable_leak "$log"; } && grep -q '^\[  PASSED  \]' "$log" &&
       ! grep -q '^\[  FAILED  \]' "$log" || return 1
