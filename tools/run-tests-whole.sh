@@ -31,7 +31,11 @@ run_one() {
   folder="$(dirname "$tests_file")"
   local runner=()
   if grep -q 'LABELS[^)]*xvfb' "$tests_file"; then
-    runner=(env QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a)
+    # Without a session bus address the web engine's D-Bus library forks to
+    # start one; under the sanitizers such a child once hung for good in the
+    # sanitizer's allocator lock, which another thread held at the fork. An
+    # address where no bus listens makes it give up at once.
+    runner=(env QTWEBENGINE_DISABLE_SANDBOX=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kx-no-session-bus xvfb-run -a)
   fi
   local attempt leaks rc hung=0
   for attempt in 1 2 3; do
@@ -43,10 +47,8 @@ run_one() {
     # everything but leaks, and says so. Any other failure counts at once.
     leaks=()
     [ "$attempt" -eq 3 ] && leaks=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
-    # A program that does not end within its cap is stopped. Under the
-    # sanitizers a web-engine program once spun for half an hour in the
-    # sanitizer's own stack-depot lock after every test had passed: a
-    # program stopped so runs once more, once; a second stop counts.
+    # A program that does not end within its cap is stopped and runs once
+    # more, once; a second stop counts.
     rc=0
     (cd "$folder" && QT_QPA_PLATFORM=offscreen "${leaks[@]}" "${runner[@]}" timeout -k 10 "$cap" "$program" --gtest_shuffle) \
       >"$log" 2>&1 || rc=$?
