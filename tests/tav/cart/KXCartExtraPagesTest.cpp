@@ -1,5 +1,7 @@
 #include "KXArticle.h"
+#include "KXArticleCatalogue.h"
 #include "KXCartFixture.h"
+#include "KXDirectoryConfig.h"
 #include "KXItemPrintFun.h"
 #include "KXModel.h"
 #include "KXModelFactory.h"
@@ -45,6 +47,10 @@ protected:
     {
         KXOrderGroup::deleteInstance();
         KXCartFixture::clearCartFolders();
+        // The bundled catalogue, whichever one a test before left behind.
+        KXArticleCatalogue* catalogue = KXArticleCatalogue::instance();
+        catalogue->clear();
+        ASSERT_TRUE(catalogue->load(KXDirectoryConfig::resource(QStringLiteral("catalogue.xml"))));
         // A new book has the 24 pages; each "+2 Seiten" of the editor
         // appends a double page.
         std::shared_ptr<KXModel> model(KXModelFactory::createFullModel(KXArticle::createFromArticleId(BOOK), false));

@@ -225,7 +225,11 @@ TEST_P(TwoRunsOnOneDataFolder, TheSecondIsRefusedAndEachGroupIsOrderedOnce)
     const OrderRun& refused = firstOrdered ? other : one;
     EXPECT_TRUE(ordering.succeeded()) << ordering.describe();
     EXPECT_EQ(refused.code, 3) << refused.describe();
-    EXPECT_TRUE(refused.errors.contains(QStringLiteral("is in use by process-order (Prozess "))) << refused.describe();
+    // Started together, the second run may look at the lock before the
+    // first has written its name into it: then the holder is unnamed.
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("is in use by process-order (Prozess ")) ||
+                (GetParam().delayMs == 0 && refused.errors.contains(QStringLiteral("is in use by another program"))))
+        << refused.describe();
     EXPECT_FALSE(refused.output.contains(QStringLiteral("processing"))) << refused.describe();
     expectCartOrdered(ordering, groups);
     expectOrderedOnce(CartKind::Prints, {producedFolder(1), producedFolder(2)});
