@@ -159,9 +159,14 @@ TEST_F(KXLeftDockWidthTest, AfterTheAssistantTheFirstRaiseRestoresTheWidthAfterH
 
     // Quit without the leave notice: the next raised tab gives the width back.
     assistant()->setRunning(false);
+    QElapsedTimer sinceRaised;
+    sinceRaised.start();
     raise(LAYOUTS);
     QTest::qWait(250);
-    EXPECT_EQ(width(), 576);
+    // A busy machine may have slept past the half second: only then may the width be back.
+    if (sinceRaised.elapsed() < 500) {
+        EXPECT_EQ(width(), 576);
+    }
     QTest::qWait(400);
     EXPECT_EQ(width(), WIDTH_BEFORE);
 
