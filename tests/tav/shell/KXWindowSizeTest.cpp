@@ -227,6 +227,10 @@ void expectEveryControlWhole(QScrollArea* scroll)
 {
     QWidget* pages = scroll->widget();
     ASSERT_TRUE(pages);
+    // The layouts asked for are done first: a tool bar shows or hides its
+    // extension button when its layout runs, which a loaded machine may not
+    // have reached yet.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* control : pages->findChildren<QWidget*>()) {
         const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control)
             || qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control)
