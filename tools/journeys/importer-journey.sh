@@ -127,7 +127,17 @@ write_photo 54 "2023:06:05 10:30:00"
 start_kopilo -s "$card"
 sleep 2
 shot 17-start-mit-quelle
-[ -n "$(find_text "$card" 1 "700x60+0+25")" ] || fail "the source box does not name $card"
+# Whether the part $2 of the screen (all of it when empty) names the card
+# folder: by its whole path, else by its last parts (the temporary folder's
+# random name above them is often misread).
+names_card() {
+  [ -n "$(find_text "$card" 1 "${1:-}")" ] && return 0
+  import -window root "$home/.names.png"
+  [ -n "${1:-}" ] && convert "$home/.names.png" -crop "$1" +repage "$home/.names.png"
+  convert "$home/.names.png" -resize 300% "$home/.names.png"
+  OMP_THREAD_LIMIT=1 tesseract "$home/.names.png" - -l deu --psm 6 2>/dev/null | tr -d ' ' | grep -q "Karte/DCIM"
+}
+names_card "700x60+0+25" || fail "the source box does not name $card"
 [ -z "$(find_text "Quellordner auswählen..." 1 "700x60+0+25")" ] || fail "the source box still asks for a folder"
 [ -n "$(find_text "Alle importieren" 1 "$bottom")" ] || fail "no photos of $card on the first step"
 # The popup lists the card and "Quellordner auswählen..." below it.
@@ -138,9 +148,9 @@ place="$(find_text "Quellordner auswählen..." 1 "700x200+0+25")"
 click $place 1 2
 wait_folder_dialog >/dev/null
 shot 18-ordnerdialog-an-der-quelle
-[ -n "$(find_text "$card" 1 "700x60+0+25")" ] || fail "the source box stopped naming $card while the folder dialog is open"
+names_card "700x60+0+25" || fail "the source box stopped naming $card while the folder dialog is open"
 # The dialog looks in the card folder (its "Suchen in:" box names it).
-[ -n "$(find_text "$card" 1)" ] || fail "the folder dialog does not open at $card"
+names_card || fail "the folder dialog does not open at $card"
 click_text "Abbrechen" 1.5
 ! xdotool search --onlyvisible --name "^Verzeichnis suchen$" >/dev/null 2>&1 || fail "the folder dialog stayed open"
 [ -n "$(find_text "$card" 1 "700x60+0+25")" ] || fail "cancelling the dialog changed the source"
